@@ -5,8 +5,7 @@
 #include "randomsource.h"
 
 CountingDrill::CountingDrill(DrillView &view, RandomSource &random) : m_view(view), m_random(random)
-{
-}
+{}
 
 void CountingDrill::PrepareDeck()
 {

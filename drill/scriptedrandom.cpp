@@ -5,8 +5,7 @@
 
 ScriptedRandom::ScriptedRandom(std::vector<std::int32_t> positions)
     : m_positions(std::move(positions))
-{
-}
+{}
 
 std::int32_t ScriptedRandom::below(std::int32_t n)
 {

@@ -4,8 +4,7 @@
 
 UniformRandom::UniformRandom(std::optional<std::uint32_t> fixedSeed)
     : m_fixedSeed(fixedSeed), m_engine(fixedSeed.value_or(std::mt19937::default_seed))
-{
-}
+{}
 
 void UniformRandom::seedOnce()
 {

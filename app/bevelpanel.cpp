@@ -1,0 +1,26 @@
+#include "bevelpanel.h"
+
+#include <QPainter>
+
+BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void BevelPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const auto bevel = [&painter](QRect r, const QColor &topLeft, const QColor &bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    bevel(rect(), shadow, light);                        // lowered outer
+    bevel(rect().adjusted(1, 1, -1, -1), light, shadow); // raised inner
+}

@@ -1,0 +1,71 @@
+#include "uabout.h"
+
+#include "bevelpanel.h"
+#include "designfont.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+TFAbout::TFAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FAbout"));
+    setWindowTitle(QStringLiteral("About "));
+    // An empty picture, so that the title bar shows no icon instead of the program's.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+    setFont(designFont(11));
+    setFixedSize(298, 136);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 281, 97);
+
+    const auto label = [this](const char *name, const QString &text, int x, int y) {
+        auto *l = new QLabel(text, Panel1);
+        l->setObjectName(QLatin1String(name));
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    ProductName = label("ProductName", QStringLiteral("Vantrel "), 64, 8);
+    ProductName->setFont(designFont(11, true));
+    ProductName->adjustSize();
+    Version = label("Version", QStringLiteral("Version 1.01"), 13, 50);
+    Label1 = label("Label1", QStringLiteral("https://www.example.org/vantrel"), 13, 67);
+    Label1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Label1->setCursor(Qt::ArrowCursor);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(111, 109, 75, 25);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFAbout::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog closes on Escape; this box has no cancel button, so Escape does nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFAbout::showEvent(QShowEvent *event)
+{
+    // Centred on the screen each time, not over the main window as Qt would place it.
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

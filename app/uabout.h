@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class BevelPanel;
+class QLabel;
+class QPushButton;
+
+// The About box: product name, version and the maker's address. Escape does not close it; it
+// has no cancel button.
+class TFAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFAbout(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    BevelPanel *Panel1 = nullptr;
+    QLabel *ProductName = nullptr;
+    QLabel *Version = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *OKButton = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+// The 53 card pictures (52 faces in canonical order, then the back), each with its one-bit mask,
+// at the pixel density of the screen they are drawn on.
+class CardStrip
+{
+public:
+    static constexpr int CardWidth = 73;
+    static constexpr int CardHeight = 97;
+    static constexpr int PictureCount = 53;
+    static constexpr int BackIndex = 52;
+    static constexpr int Columns = 4;
+
+    // Pictures drawn for 2 or more device pixels per pixel come from the double-size sheet.
+    explicit CardStrip(qreal devicePixelRatio = 1.0);
+
+    // Picture index (0 to 52) at logical size 73 x 97; a null pixmap for any other index.
+    QPixmap picture(int index) const;
+    qreal devicePixelRatio() const { return m_ratio; }
+
+    // Where picture index lies on a sheet of the given scale.
+    static QRect cell(int index, int scale = 1);
+
+private:
+    QImage m_sheet;
+    int m_scale = 1;
+    qreal m_ratio = 1.0;
+};

@@ -1,0 +1,75 @@
+#include "cardtable.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+CardTable::CardTable(QWidget *parent)
+    : QWidget(parent), m_strip(devicePixelRatioF()),
+      m_surface(Area.size() * m_strip.devicePixelRatio())
+{
+    setObjectName(QStringLiteral("CardTable"));
+    setGeometry(Area);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.setDevicePixelRatio(m_strip.devicePixelRatio());
+    // At start-up the table shows the window colour, with the back in slot 1.
+    m_surface.fill(palette().color(QPalette::Window));
+    drawPicture(CardStrip::BackIndex, 1);
+}
+
+QPoint CardTable::slotPosition(int slot)
+{
+    return {20 + (slot - 1) * (CardStrip::CardWidth + 10), 50};
+}
+
+QRect CardTable::slotRect(int slot) const
+{
+    return {slotPosition(slot) - Area.topLeft(),
+            QSize(CardStrip::CardWidth, CardStrip::CardHeight)};
+}
+
+QColor CardTable::cardAreaColour()
+{
+    // What the desktop's menus are drawn with (Qt's menus paint their panel in the Base role).
+    return QApplication::palette("QMenu").color(QPalette::Base);
+}
+
+void CardTable::drawPicture(int index, int slot)
+{
+    const QPixmap picture = m_strip.picture(index);
+    if (picture.isNull() || slot < 1 || slot > SlotCount)
+        return;
+    QPainter painter(&m_surface);
+    painter.drawPixmap(slotRect(slot).topLeft(), picture);
+    update(slotRect(slot));
+}
+
+void CardTable::showFace(int index, int slot)
+{
+    drawPicture(index, slot);
+}
+
+void CardTable::blankSlot(int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        return;
+    QPainter painter(&m_surface);
+    painter.fillRect(slotRect(slot), cardAreaColour());
+    update(slotRect(slot));
+}
+
+void CardTable::clear()
+{
+    m_surface.fill(cardAreaColour());
+    drawPicture(CardStrip::BackIndex, 1);
+    update();
+}
+
+void CardTable::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.drawPixmap(dirty, m_surface,
+                       QRectF(dirty.topLeft() * m_surface.devicePixelRatio(),
+                              dirty.size() * m_surface.devicePixelRatio()));
+}

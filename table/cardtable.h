@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cardstrip.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// The table: the card area between the two panels, with four slots for faces. It keeps what its
+// drawing operations left, so a repaint (window uncovered, restored, resized) shows exactly the
+// same pixels again.
+class CardTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = 4;
+    // The card area in the window's client area: columns 5 to 348, rows 40 to 158.
+    static constexpr QRect Area{5, 40, 344, 119};
+
+    explicit CardTable(QWidget *parent = nullptr);
+
+    // Top left corner of slot 1 to 4, in the window's client area.
+    static QPoint slotPosition(int slot);
+
+    // Draws picture index in the slot; its transparent pixels keep what the slot showed.
+    void showFace(int index, int slot);
+    // Fills a slot that a flip had no card for with the card-area colour.
+    void blankSlot(int slot);
+    // Fills the card area with the menu colour and puts the back in slot 1.
+    void clear();
+
+    // What the table shows, at the screen's pixel density.
+    const QPixmap &surface() const { return m_surface; }
+    static QColor cardAreaColour();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect slotRect(int slot) const;
+    void drawPicture(int index, int slot);
+
+    CardStrip m_strip;
+    QPixmap m_surface;
+};

@@ -1,0 +1,162 @@
+#include "trainerfixture.h"
+#include "uabout.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs what a person does while the modal box is open, from inside its own loop.
+void whileOpen(std::function<void(TFAbout *)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        auto *about = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        action(about);
+        // Never leave a test waiting on a box that a failed check left open.
+        if (about->isVisible())
+            about->accept();
+    });
+}
+
+} // namespace
+
+class TestAboutDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void looksAsDesigned();
+    void closes_data();
+    void closes();
+    void escapeLeavesItOpen();
+    void theTimerTicksOnWhileItIsOpen();
+    void aSecondOpeningLooksLikeTheFirst();
+};
+
+void TestAboutDialog::looksAsDesigned()
+{
+    TFAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.windowTitle(), "About ");
+    QCOMPARE(about.size(), QSize(298, 136));
+    QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(about.findChild<QWidget *>("Panel1")->geometry(), QRect(8, 8, 281, 97));
+
+    const auto *name = about.findChild<QLabel *>("ProductName");
+    QCOMPARE(name->text(), "Vantrel ");
+    QCOMPARE(name->pos(), QPoint(64, 8));
+    QVERIFY(name->font().bold());
+    const auto *version = about.findChild<QLabel *>("Version");
+    QCOMPARE(version->text(), "Version 1.01");
+    QCOMPARE(version->pos(), QPoint(13, 50));
+    QVERIFY(!version->font().bold());
+    const auto *address = about.findChild<QLabel *>("Label1");
+    QVERIFY(address->text().startsWith("https://www.example.org/"));
+    QCOMPARE(address->pos(), QPoint(13, 67));
+    QCOMPARE(address->textInteractionFlags(), Qt::NoTextInteraction);
+
+    const auto *ok = about.findChild<QPushButton *>("OKButton");
+    QCOMPARE(ok->text(), "OK");
+    QCOMPARE(ok->geometry(), QRect(111, 109, 75, 25));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    // Centred on the screen, not over a parent.
+    QCOMPARE(about.frameGeometry().center(), about.screen()->geometry().center());
+}
+
+void TestAboutDialog::closes_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a click on OK closes it") << "click";
+    QTest::newRow("Enter closes it") << "return";
+    QTest::newRow("the keypad's Enter closes it") << "enter";
+    QTest::newRow("the space bar closes it") << "space";
+    QTest::newRow("the close box and Alt+F4 close it") << "close";
+}
+
+void TestAboutDialog::closes()
+{
+    QFETCH(QString, way);
+    TrainerFixture t;
+    t.click("btnFlip");
+    const auto cardsLeft = t.window->drill().CardsLeft();
+    bool acted = false;
+    whileOpen([&](TFAbout *about) {
+        acted = true;
+        auto *ok = about->findChild<QPushButton *>("OKButton");
+        if (way == "click")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (way == "return")
+            QTest::keyClick(ok, Qt::Key_Return);
+        else if (way == "enter")
+            QTest::keyClick(ok, Qt::Key_Enter);
+        else if (way == "space")
+            QTest::keyClick(ok, Qt::Key_Space);
+        else
+            about->close(); // what the window manager asks for both
+    });
+    t.choose("mnuHome"); // returns once the box has closed
+    QVERIFY(acted);
+    QVERIFY(t.window->findChildren<TFAbout *>().isEmpty()); // destroyed, not kept
+    QCOMPARE(t.window->drill().CardsLeft(), cardsLeft);
+    QCOMPARE(t.text("Label2"), QString::number(cardsLeft));
+}
+
+void TestAboutDialog::escapeLeavesItOpen()
+{
+    TrainerFixture t;
+    bool stillOpen = false;
+    whileOpen([&](TFAbout *about) {
+        QTest::keyClick(about->findChild<QPushButton *>("OKButton"), Qt::Key_Escape);
+        QTest::keyClick(about, Qt::Key_Escape);
+        stillOpen = about->isVisible() && QApplication::activeModalWidget() == about;
+    });
+    t.choose("mnuHome");
+    QVERIFY(stillOpen);
+}
+
+void TestAboutDialog::theTimerTicksOnWhileItIsOpen()
+{
+    TrainerFixture t;
+    // A quicker interval, so that real ticks arrive through the box's own loop in milliseconds.
+    t.window->timer()->setStarter([](QObject &owner, int) { return owner.startTimer(5); });
+    t.choose("mnuTimer");
+    t.click("btnFlip");
+    QString seen;
+    whileOpen([&](TFAbout *) {
+        QTRY_VERIFY(t.window->seconds() >= 3);
+        seen = t.text("Label5");
+    });
+    t.choose("mnuHome");
+    QVERIFY(seen.endsWith(" sec"));
+    QVERIFY(seen.section(' ', 0, 0).toInt() >= 3);
+}
+
+void TestAboutDialog::aSecondOpeningLooksLikeTheFirst()
+{
+    TrainerFixture t;
+    QList<QRect> places;
+    QList<QImage> looks;
+    for (int opening = 0; opening < 2; ++opening) {
+        whileOpen([&](TFAbout *about) {
+            places << about->geometry();
+            looks << about->grab().toImage();
+            QTRY_COMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>("OKButton"));
+        });
+        t.choose("mnuHome");
+    }
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(places[0], places[1]);
+    QCOMPARE(looks[0], looks[1]);
+}
+
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"

@@ -1,0 +1,162 @@
+#include "trainerfixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+void tick(const TrainerFixture &t, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        t.window->Timer1Timer();
+}
+
+} // namespace
+
+class TestShoeTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walksItsStates_data();
+    void walksItsStates();
+    void theHoursEndSaysVerySlowlyUntilTheNextStart();
+    void aTimerTheSystemCannotGiveLetsTheFlipFinish();
+    void aTimerTheSystemCannotGiveOnTheLastFlipStillEndsTheShoe();
+};
+
+void TestShoeTimer::walksItsStates_data()
+{
+    // Steps: a menu item or button by name, "tick" or "tick95" for that many ticks.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("at start it is off") << QStringList{} << "Timer off" << false << 0;
+    QTest::newRow("flips and ticks leave it off while the option is off")
+        << QStringList{"btnFlip", "tick", "btnShuffle"} << "Timer off" << false << 0;
+    QTest::newRow("switching it on arms it without counting")
+        << QStringList{"mnuTimer", "tick0"} << "Timer on" << false << 0;
+    QTest::newRow("the next flip starts it from nought")
+        << QStringList{"mnuTimer", "btnFlip"} << "Timer on" << true << 0;
+    QTest::newRow("one second after that flip it shows 1 sec")
+        << QStringList{"mnuTimer", "btnFlip", "tick"} << "1 sec" << true << 1;
+    QTest::newRow("further flips do not restart it")
+        << QStringList{"mnuTimer", "btnFlip", "tick3", "btnFlip", "btnFlip", "tick"} << "4 sec"
+        << true << 4;
+    QTest::newRow("seconds stay seconds past a minute")
+        << QStringList{"mnuTimer", "btnFlip", "tick95"} << "95 sec" << true << 95;
+    QTest::newRow("Shuffle stops it and shows Timer on")
+        << QStringList{"mnuTimer", "btnFlip", "tick5", "btnShuffle"} << "Timer on" << false << 5;
+    QTest::newRow("switching it off while it runs shows Timer off at once")
+        << QStringList{"mnuTimer", "btnFlip", "tick5", "mnuTimer"} << "Timer off" << false << 5;
+    QTest::newRow("off and on again mid-shoe restarts from nought at the next flip")
+        << QStringList{"mnuTimer", "btnFlip", "tick5", "mnuTimer", "mnuTimer", "btnFlip", "tick"}
+        << "1 sec" << true << 1;
+    QTest::newRow("the flip that empties the shoe stops it and keeps the seconds")
+        << QStringList{"mnuTimer", "btnFlip", "tick95", "flipToEnd"} << "95 sec" << false << 95;
+    QTest::newRow("Shuffle then replaces the seconds with Timer on")
+        << QStringList{"mnuTimer", "btnFlip", "tick95", "flipToEnd", "btnShuffle"} << "Timer on"
+        << false << 95;
+    QTest::newRow("switching it off then replaces them with Timer off")
+        << QStringList{"mnuTimer", "btnFlip", "tick95", "flipToEnd", "mnuTimer"} << "Timer off"
+        << false << 95;
+    QTest::newRow("armed for the last flip only, it starts and stops within it")
+        << QStringList{"flipToLast", "mnuTimer", "btnFlip"} << "Timer on" << false << 0;
+    QTest::newRow("a new number of decks does not touch a running timer")
+        << QStringList{"mnuTimer", "btnFlip", "tick2", "mnudeck2", "mnuflip2", "tick"} << "3 sec"
+        << true << 3;
+}
+
+void TestShoeTimer::walksItsStates()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, label);
+    QFETCH(bool, running);
+    QFETCH(int, seconds);
+
+    TrainerFixture t;
+    for (const QString &step : steps) {
+        if (step.startsWith("tick")) {
+            const int times = step.size() > 4 ? step.mid(4).toInt() : 1;
+            if (t.window->timer()->isEnabled())
+                tick(t, times);
+        } else if (step == "flipToEnd" || step == "flipToLast") {
+            const int stop = step == "flipToEnd" ? 0 : 1;
+            while (t.window->drill().CardsLeft() > stop)
+                t.click("btnFlip");
+        } else if (step.startsWith("btn")) {
+            t.click(step.toLatin1().constData());
+        } else {
+            t.choose(step.toLatin1().constData());
+        }
+    }
+    QCOMPARE(t.text("Label5"), label);
+    QCOMPARE(t.window->timer()->isEnabled(), running);
+    QCOMPARE(t.window->seconds(), seconds);
+    QCOMPARE(t.item("mnuTimer")->isChecked(), label != "Timer off");
+}
+
+void TestShoeTimer::theHoursEndSaysVerySlowlyUntilTheNextStart()
+{
+    TrainerFixture t;
+    t.choose("mnuTimer");
+    t.click("btnFlip");
+    tick(t, 3599);
+    QCOMPARE(t.text("Label5"), "3599 sec");
+    tick(t);
+    QCOMPARE(t.text("Label5"), "Very slowly");
+    QVERIFY(!t.window->timer()->isEnabled());
+    QVERIFY(t.item("mnuTimer")->isChecked());
+
+    t.click("btnFlip"); // starts it again from nought
+    QVERIFY(t.window->timer()->isEnabled());
+    QCOMPARE(t.text("Label5"), "Very slowly");
+    tick(t);
+    QCOMPARE(t.text("Label5"), "1 sec");
+}
+
+void TestShoeTimer::aTimerTheSystemCannotGiveLetsTheFlipFinish()
+{
+    TrainerFixture t(std::vector<std::int32_t>(2, 0)); // 2c then 2d
+    int asked = 0;
+    t.window->timer()->setStarter([&asked](QObject &, int) {
+        ++asked;
+        return 0;
+    });
+    t.choose("mnuTimer");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.window->btnFlipClick());
+    try {
+        t.window->btnFlipClick();
+        QFAIL("the second flip should meet the missing timer again");
+    } catch (const std::runtime_error &error) {
+        QCOMPARE(QString(error.what()), "Not enough timers available");
+    }
+    QCOMPARE(asked, 2); // the timer counted as off, so the second flip tried again
+    QCOMPARE(t.text("Label2"), "50");
+    QCOMPARE(t.text("Label4"), "2");
+    QVERIFY(!t.window->timer()->isEnabled());
+    QCOMPARE(t.text("Label5"), "Timer on");
+
+    t.window->timer()->setStarter([](QObject &owner, int ms) { return owner.startTimer(ms); });
+    t.click("btnFlip");
+    QVERIFY(t.window->timer()->isEnabled());
+    QCOMPARE(t.window->seconds(), 0);
+}
+
+void TestShoeTimer::aTimerTheSystemCannotGiveOnTheLastFlipStillEndsTheShoe()
+{
+    TrainerFixture t;
+    while (t.window->drill().CardsLeft() > 1)
+        t.click("btnFlip");
+    t.window->timer()->setStarter([](QObject &, int) { return 0; });
+    t.choose("mnuTimer");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.window->btnFlipClick());
+    QCOMPARE(t.text("Label2"), "0");
+    QCOMPARE(t.text("Label4"), "0");
+    QVERIFY(!t.button("btnFlip")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+}
+
+QTEST_MAIN(TestShoeTimer)
+#include "tst_shoetimer.moc"

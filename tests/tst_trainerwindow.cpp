@@ -1,0 +1,532 @@
+#include "trainerfixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+// Positions that deal a one-deck shoe in canonical order: always the first card left.
+std::vector<std::int32_t> inOrder(int draws)
+{
+    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
+}
+
+QColor pixel(const QImage &image, QPoint p)
+{
+    return image.pixelColor(p);
+}
+
+// Compares the opaque pixels of picture index with the client area at slot's position.
+bool showsPicture(const QImage &client, int index, int slot)
+{
+    const QImage picture =
+        CardStrip(1.0).picture(index).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = CardTable::slotPosition(slot);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor want = picture.pixelColor(x, y);
+            if (want.alpha() == 255 && client.pixelColor(origin + QPoint(x, y)) != want)
+                return false;
+        }
+    }
+    return true;
+}
+
+QList<QPoint> corners(int slot)
+{
+    const QPoint o = CardTable::slotPosition(slot);
+    return {o, o + QPoint(72, 0), o + QPoint(0, 96), o + QPoint(72, 96)};
+}
+
+} // namespace
+
+class TestTrainerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithTheDesignedFigures();
+    void menuItemsStartInTheirDesignedState_data();
+    void menuItemsStartInTheirDesignedState();
+    void controlsKeepTheirDesignedPlaces_data();
+    void controlsKeepTheirDesignedPlaces();
+    void everyMenuHasDistinctAccessKeys();
+    void screenReadersHearEveryLabelAndButton_data();
+    void screenReadersHearEveryLabelAndButton();
+    void focusStartsOnShuffleAndTabMovesBetweenTheButtons();
+    void theKeyboardAloneRunsAWholeShoe_data();
+    void theKeyboardAloneRunsAWholeShoe();
+    void menusFollowTheirRules_data();
+    void menusFollowTheirRules();
+    void choosingAnItemWhileFlipHasTheFocusLeavesNoFocus();
+    void theHiddenCountKeepsCounting();
+    void exitClosesTheWindowAndFreesTheShoe();
+    void theTableStartsWithTheBackInSlotOne();
+    void aShuffleClearsTheCardAreaToTheMenuColour();
+    void facesKeepWhatTheirCornersCovered();
+    void aRepaintShowsTheSamePixelsAgain();
+    void theShortLastFlipBlanksItsEmptySlots();
+    void aSmallerWindowScrollsAndALargerOneMovesNothing();
+    void figuresFitTheirPlaces();
+};
+
+void TestTrainerWindow::startsWithTheDesignedFigures()
+{
+    TrainerFixture t;
+    QVERIFY(t.active);
+    QCOMPARE(t.window->windowTitle(), "Card counting     Hi / Lo");
+    QCOMPARE(t.text("Label1"), "Cards left:");
+    QCOMPARE(t.text("Label2"), "52");
+    QCOMPARE(t.text("Label3"), "Count:");
+    QCOMPARE(t.text("Label4"), "0");
+    QCOMPARE(t.text("Label5"), "Timer off");
+    QVERIFY(t.label("Label4")->isVisible());
+    QVERIFY(t.button("btnShuffle")->isEnabled());
+    QVERIFY(t.button("btnFlip")->isEnabled());
+    QCOMPARE(t.window->drill().Decks(), 1);
+    QCOMPARE(t.window->drill().FlipSize(), 1);
+    QCOMPARE(t.window->drill().CardsLeft(), 52);
+    // The client area below the menu bar.
+    QCOMPARE(t.window->centralWidget()->size(), TFCounting::ClientSize);
+}
+
+void TestTrainerWindow::menuItemsStartInTheirDesignedState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("Exit is enabled") << "Exit1"
+                                     << "Exit" << false << true;
+    QTest::newRow("1 deck is checked") << "mnudeck1"
+                                       << "1 deck" << true << true;
+    for (int n = 2; n <= 8; ++n)
+        QTest::addRow("%d deck is unchecked", n)
+            << QString("mnudeck%1").arg(n) << QString("%1 deck").arg(n) << false << true;
+    QTest::newRow("flip 1 is checked") << "mnuflip1"
+                                       << "flip 1" << true << true;
+    QTest::newRow("flip 2 is unchecked") << "mnuflip2"
+                                         << "flip 2" << false << true;
+    QTest::newRow("flip 3 is greyed") << "mnuflip3"
+                                      << "flip 3" << false << false;
+    QTest::newRow("flip 4 is unchecked") << "mnuflip4"
+                                         << "flip 4" << false << true;
+    QTest::newRow("Timer is unchecked") << "mnuTimer"
+                                        << "Timer" << false << true;
+    QTest::newRow("Show count is checked") << "mnuCount"
+                                           << "Show count" << true << true;
+    QTest::newRow("About is enabled") << "mnuHome"
+                                      << "About..." << false << true;
+}
+
+void TestTrainerWindow::menuItemsStartInTheirDesignedState()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    TrainerFixture t;
+    const QAction *item = t.item(name.toLatin1().constData());
+    QVERIFY(item);
+    QCOMPARE(caption(item), text);
+    QCOMPARE(item->isChecked(), checked);
+    QCOMPARE(item->isEnabled(), enabled);
+    QVERIFY(item->shortcut().isEmpty());
+}
+
+void TestTrainerWindow::controlsKeepTheirDesignedPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("the top panel spans the top") << "Panel2" << QRect(0, 0, 450, 29);
+    QTest::newRow("the bottom panel spans the bottom") << "Panel1" << QRect(0, 166, 450, 41);
+    QTest::newRow("Shuffle sits left of centre") << "btnShuffle" << QRect(115, 6, 97, 30);
+    QTest::newRow("Flip sits right of centre") << "btnFlip" << QRect(220, 6, 97, 30);
+    QTest::newRow("the table covers the card area") << "CardTable" << QRect(5, 40, 344, 119);
+}
+
+void TestTrainerWindow::controlsKeepTheirDesignedPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TrainerFixture t;
+    QCOMPARE(t.child<QWidget>(name.toLatin1().constData())->geometry(), geometry);
+    const QList<QPair<const char *, QPoint>> labels{{"Label1", {8, 8}},
+                                                    {"Label2", {72, 8}},
+                                                    {"Label3", {168, 8}},
+                                                    {"Label4", {208, 8}},
+                                                    {"Label5", {376, 8}}};
+    for (const auto &[label, at] : labels)
+        QCOMPARE(t.label(label)->pos(), at);
+}
+
+void TestTrainerWindow::everyMenuHasDistinctAccessKeys()
+{
+    TrainerFixture t;
+    const auto keysOf = [](const QList<QAction *> &siblings) {
+        QSet<QChar> keys;
+        for (const QAction *a : siblings) {
+            const QString text = a->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size() || !text.at(at + 1).isLetterOrNumber())
+                return QString("no access key in ") + text;
+            if (keys.contains(text.at(at + 1).toLower()))
+                return QString("a repeated access key in ") + text;
+            keys.insert(text.at(at + 1).toLower());
+        }
+        return QString();
+    };
+    const QList<QAction *> top = t.window->menuBar()->actions();
+    QCOMPARE(top.size(), 5);
+    QCOMPARE(keysOf(top), QString());
+    QStringList titles;
+    for (const QAction *a : top) {
+        titles << a->text();
+        QCOMPARE(keysOf(a->menu()->actions()), QString());
+    }
+    QCOMPARE(titles, (QStringList{"&Game", "&Decks", "&Flip", "&Options", "&About"}));
+    QCOMPARE(t.item("mnuflip2")->text(), "flip &2");
+    QCOMPARE(t.item("mnudeck8")->text(), "&8 deck");
+}
+
+void TestTrainerWindow::screenReadersHearEveryLabelAndButton_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("the cards-left caption") << "Label1"
+                                            << "Cards left";
+    QTest::newRow("the number of cards left") << "Label2"
+                                              << "52";
+    QTest::newRow("the count caption") << "Label3"
+                                       << "Count";
+    QTest::newRow("the count") << "Label4"
+                               << "0";
+    QTest::newRow("the timer status") << "Label5"
+                                      << "Timer off";
+    QTest::newRow("the Shuffle button") << "btnShuffle"
+                                        << "Shuffle";
+    QTest::newRow("the Flip button") << "btnFlip"
+                                     << "Flip";
+}
+
+void TestTrainerWindow::screenReadersHearEveryLabelAndButton()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, heard);
+    TrainerFixture t;
+    QAccessibleInterface *face =
+        QAccessible::queryAccessibleInterface(t.child<QWidget>(name.toLatin1().constData()));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), heard);
+}
+
+void TestTrainerWindow::focusStartsOnShuffleAndTabMovesBetweenTheButtons()
+{
+    TrainerFixture t;
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    t.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    t.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    t.key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+}
+
+void TestTrainerWindow::theKeyboardAloneRunsAWholeShoe_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("with Enter") << int(Qt::Key_Return);
+    QTest::newRow("with the keypad's Enter") << int(Qt::Key_Enter);
+    QTest::newRow("with the space bar") << int(Qt::Key_Space);
+}
+
+void TestTrainerWindow::theKeyboardAloneRunsAWholeShoe()
+{
+    QFETCH(int, key);
+    TrainerFixture t(inOrder(52));
+    t.key(Qt::Key(key)); // Shuffle has the focus at start-up
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    for (int flip = 1; flip <= 52; ++flip) {
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+        t.key(Qt::Key(key));
+        QCOMPARE(t.text("Label2"), QString::number(52 - flip));
+        QCOMPARE(t.text("Label4"), QString::number(t.window->drill().RunningCount()));
+    }
+    QCOMPARE(t.text("Label4"), "0");
+    QVERIFY(!t.button("btnFlip")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    t.key(Qt::Key(key)); // and the same key starts the next shoe
+    QCOMPARE(t.text("Label2"), "52");
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+}
+
+void TestTrainerWindow::menusFollowTheirRules_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("cardsLeft");
+    QTest::addColumn<bool>("flipEnabled");
+    QTest::addColumn<bool>("flip3Enabled");
+    QTest::addColumn<int>("decks");
+    QTest::addColumn<int>("flipSize");
+
+    QTest::newRow("a new number of decks empties the figure and disables Flip")
+        << QStringList{"mnudeck4"} << "" << false << false << 4 << 1;
+    QTest::newRow("Shuffle then deals the new shoe")
+        << QStringList{"mnudeck4", "btnShuffle"} << "208" << true << false << 4 << 1;
+    QTest::newRow("choosing the checked number of decks changes nothing")
+        << QStringList{"mnudeck2", "btnShuffle", "btnFlip", "mnudeck2"} << "103" << true << false
+        << 2 << 1;
+    QTest::newRow("a new flip size keeps the figure but disables Flip")
+        << QStringList{"btnFlip", "mnuflip2"} << "51" << false << false << 1 << 2;
+    QTest::newRow("choosing the checked flip size changes nothing")
+        << QStringList{"btnFlip", "mnuflip1"} << "51" << true << false << 1 << 1;
+    QTest::newRow("three decks make flip 3 available")
+        << QStringList{"mnudeck3"} << "" << false << true << 3 << 1;
+    QTest::newRow("flip 3 can then be chosen and stays available")
+        << QStringList{"mnudeck3", "mnuflip3", "mnudeck1"} << "" << false << true << 1 << 3;
+    QTest::newRow("flip 4 greys flip 3 again")
+        << QStringList{"mnudeck3", "mnuflip3", "mnuflip4"} << "" << false << false << 3 << 4;
+    QTest::newRow("the checked 3 deck does not bring flip 3 back")
+        << QStringList{"mnudeck3", "mnuflip4", "mnudeck3"} << "" << false << false << 3 << 4;
+    QTest::newRow("another number of decks and then 3 deck does")
+        << QStringList{"mnudeck3", "mnuflip4", "mnudeck5", "mnudeck3"} << "" << false << true << 3
+        << 4;
+    QTest::newRow("a greyed flip 3 cannot be chosen")
+        << QStringList{"mnuflip3"} << "52" << true << false << 1 << 1;
+}
+
+void TestTrainerWindow::menusFollowTheirRules()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, cardsLeft);
+    QFETCH(bool, flipEnabled);
+    QFETCH(bool, flip3Enabled);
+    QFETCH(int, decks);
+    QFETCH(int, flipSize);
+
+    TrainerFixture t;
+    for (const QString &step : steps) {
+        const QByteArray name = step.toLatin1();
+        if (step.startsWith("btn"))
+            t.click(name.constData());
+        else
+            t.choose(name.constData());
+    }
+    QCOMPARE(t.text("Label2"), cardsLeft);
+    QCOMPARE(t.button("btnFlip")->isEnabled(), flipEnabled);
+    QCOMPARE(t.item("mnuflip3")->isEnabled(), flip3Enabled);
+    QCOMPARE(t.window->drill().Decks(), decks);
+    QCOMPARE(t.window->drill().FlipSize(), flipSize);
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(t.item(QString("mnudeck%1").arg(n).toLatin1().constData())->isChecked(),
+                 n == decks);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(t.item(QString("mnuflip%1").arg(n).toLatin1().constData())->isChecked(),
+                 n == flipSize);
+}
+
+void TestTrainerWindow::choosingAnItemWhileFlipHasTheFocusLeavesNoFocus()
+{
+    for (const char *itemName : {"mnudeck2", "mnuflip2"}) {
+        TrainerFixture t;
+        t.click("btnShuffle");
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+        t.choose(itemName);
+        QVERIFY(QApplication::focusWidget() != t.button("btnFlip"));
+        QVERIFY(QApplication::focusWidget() != t.button("btnShuffle"));
+        t.key(Qt::Key_Return); // nothing is pressed
+        QCOMPARE(t.text("Label2"), itemName == QLatin1String("mnudeck2") ? "" : "52");
+        t.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    }
+}
+
+void TestTrainerWindow::theHiddenCountKeepsCounting()
+{
+    TrainerFixture t(inOrder(3)); // 2c, 2d, 2h: +3
+    t.choose("mnuCount");
+    QVERIFY(!t.item("mnuCount")->isChecked());
+    QVERIFY(!t.label("Label4")->isVisible());
+    QVERIFY(t.label("Label3")->isVisible());
+    t.click("btnFlip");
+    t.click("btnFlip");
+    t.choose("mnuCount");
+    QVERIFY(t.label("Label4")->isVisible());
+    QCOMPARE(t.text("Label4"), "2");
+    t.click("btnFlip");
+    t.choose("mnuCount");
+    t.click("btnShuffle"); // resets the count unseen
+    QVERIFY(!t.label("Label4")->isVisible());
+    QCOMPARE(t.text("Label4"), "0");
+}
+
+void TestTrainerWindow::exitClosesTheWindowAndFreesTheShoe()
+{
+    TrainerFixture t;
+    t.choose("mnuTimer");
+    t.click("btnFlip"); // starts the timer
+    QVERIFY(t.window->timer()->isEnabled());
+    t.choose("Exit1");
+    QVERIFY(!t.window->isVisible());
+    QVERIFY(t.window->drill().Shoe().empty());
+    QVERIFY(!t.window->timer()->isEnabled());
+}
+
+void TestTrainerWindow::theTableStartsWithTheBackInSlotOne()
+{
+    TrainerFixture t;
+    const QImage client = t.client();
+    const QColor window = t.window->palette().color(QPalette::Window);
+    QVERIFY(showsPicture(client, CardStrip::BackIndex, 1));
+    for (const QPoint corner : corners(1))
+        QCOMPARE(pixel(client, corner), window);
+    for (int slot = 2; slot <= 4; ++slot) {
+        const QPoint o = CardTable::slotPosition(slot);
+        QCOMPARE(pixel(client, o + QPoint(36, 48)), window);
+        QCOMPARE(pixel(client, o + QPoint(1, 1)), window);
+    }
+}
+
+void TestTrainerWindow::aShuffleClearsTheCardAreaToTheMenuColour()
+{
+    TrainerFixture t(inOrder(4));
+    t.choose("mnuflip4");
+    t.click("btnShuffle");
+    t.click("btnFlip");
+    t.click("btnShuffle");
+    const QImage client = t.client();
+    const QColor menu = CardTable::cardAreaColour();
+    const QColor window = t.window->palette().color(QPalette::Window);
+    QVERIFY(menu != window);
+    QVERIFY(showsPicture(client, CardStrip::BackIndex, 1));
+    for (const QPoint corner : corners(1))
+        QCOMPARE(pixel(client, corner), menu);
+    // The whole card area but slot 1, and nothing beyond it.
+    const QRect area = CardTable::Area;
+    const QRect slot1(CardTable::slotPosition(1), QSize(73, 97));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!slot1.contains(x, y) && pixel(client, {x, y}) != menu)
+                QFAIL(qPrintable(QString("not cleared at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(pixel(client, {349, 100}), window);
+    QCOMPARE(pixel(client, {100, 159}), window);
+    QCOMPARE(pixel(client, {4, 100}), window);
+    QCOMPARE(pixel(client, {100, 39}), window);
+}
+
+void TestTrainerWindow::facesKeepWhatTheirCornersCovered()
+{
+    // The ace of spades (position 51) has square black corners; the two of clubs after it
+    // keeps them.
+    TrainerFixture t({51, 0});
+    t.click("btnFlip");
+    QImage client = t.client();
+    QVERIFY(showsPicture(client, 51, 1));
+    for (const QPoint corner : corners(1))
+        QCOMPARE(pixel(client, corner), QColor(Qt::black));
+    t.click("btnFlip");
+    client = t.client();
+    QVERIFY(showsPicture(client, 0, 1));
+    for (const QPoint corner : corners(1))
+        QCOMPARE(pixel(client, corner), QColor(Qt::black));
+    t.click("btnShuffle");
+    client = t.client();
+    for (const QPoint corner : corners(1))
+        QCOMPARE(pixel(client, corner), CardTable::cardAreaColour());
+}
+
+void TestTrainerWindow::aRepaintShowsTheSamePixelsAgain()
+{
+    TrainerFixture t({45, 0, 49, 20});
+    t.choose("mnuflip4");
+    t.click("btnShuffle");
+    t.click("btnFlip");
+    const QImage before = t.client();
+    QVERIFY(showsPicture(before, 45, 1));
+    QVERIFY(showsPicture(before, 21, 4));
+
+    t.window->showMinimized();
+    QTest::qWait(20);
+    t.window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+    t.window->repaint();
+    QCOMPARE(t.client(), before);
+    QCOMPARE(t.text("Label2"), "48");
+
+    t.window->resize(200, 120); // uncovers and repaints parts when made larger again
+    t.window->resize(600, 400);
+    QCOMPARE(t.client(), before);
+}
+
+void TestTrainerWindow::theShortLastFlipBlanksItsEmptySlots()
+{
+    TrainerFixture t(inOrder(52));
+    t.choose("mnudeck3");
+    t.choose("mnuflip3");
+    t.choose("mnudeck1");
+    t.click("btnShuffle");
+    for (int flip = 0; flip < 17; ++flip)
+        t.click("btnFlip");
+    QCOMPARE(t.text("Label2"), "1");
+    t.click("btnFlip"); // only the ace of spades is left
+    const QImage client = t.client();
+    QVERIFY(showsPicture(client, 51, 1));
+    for (const int slot : {2, 3}) {
+        const QPoint o = CardTable::slotPosition(slot);
+        for (const QPoint p : {o, o + QPoint(36, 48), o + QPoint(72, 96)})
+            QCOMPARE(pixel(client, p), CardTable::cardAreaColour());
+    }
+    QCOMPARE(t.text("Label2"), "0");
+    QCOMPARE(t.text("Label4"), "0");
+    QVERIFY(t.window->drill().FlipCards() == CardList{"as"});
+    QVERIFY(!t.button("btnFlip")->isEnabled());
+}
+
+void TestTrainerWindow::aSmallerWindowScrollsAndALargerOneMovesNothing()
+{
+    TrainerFixture t;
+    auto *scroller = qobject_cast<QScrollArea *>(t.window->centralWidget());
+    QVERIFY(scroller);
+    const QRect flip = t.button("btnFlip")->geometry();
+    t.window->resize(300, 150);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    t.window->resize(800, 500);
+    QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QCOMPARE(t.button("btnFlip")->geometry(), flip);
+    QCOMPARE(t.child<QWidget>("client")->geometry(), QRect(QPoint(0, 0), TFCounting::ClientSize));
+}
+
+void TestTrainerWindow::figuresFitTheirPlaces()
+{
+    TrainerFixture t(std::vector<std::int32_t>(20, 1000)); // always the last card: aces first
+    for (int n = 2; n <= 8; ++n) {
+        t.choose(QString("mnudeck%1").arg(n).toLatin1().constData());
+        t.click("btnShuffle");
+    }
+    QCOMPARE(t.text("Label2"), "416");
+    for (int flip = 0; flip < 20; ++flip)
+        t.click("btnFlip");
+    QCOMPARE(t.text("Label4"), "-20");
+    QVERIFY(t.label("Label2")->geometry().right() < t.label("Label3")->x());
+    QVERIFY(t.label("Label4")->geometry().right() < t.label("Label5")->x());
+    QVERIFY(t.label("Label5")->geometry().right() < 450);
+    QCOMPARE(t.label("Label2")->font().pixelSize(), 11);
+    QVERIFY(t.label("Label2")->font().bold());
+    QCOMPARE(t.button("btnFlip")->font().pixelSize(), 13);
+    QVERIFY(t.button("btnFlip")->font().bold());
+    for (const char *name : {"btnShuffle", "btnFlip"}) {
+        const QPushButton *b = t.button(name);
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width() - 8);
+    }
+}
+
+QTEST_MAIN(TestTrainerWindow)
+#include "tst_trainerwindow.moc"

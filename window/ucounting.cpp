@@ -1,0 +1,324 @@
+#include "ucounting.h"
+
+#include "bevelpanel.h"
+#include "cardtable.h"
+#include "designfont.h"
+#include "menuaccesskeys.h"
+#include "menuclick.h"
+#include "randomsource.h"
+#include "switchtimer.h"
+#include "uabout.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <exception>
+
+namespace {
+
+// Labels size themselves to their text and grow to the right.
+void showText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QMainWindow(parent), m_random(std::move(random)), m_drill(*this, *m_random)
+{
+    setObjectName(QStringLiteral("FCounting"));
+    setWindowTitle(QStringLiteral("Card counting     Hi / Lo"));
+    setFont(designFont(11));
+    createControls();
+    createMenus();
+    createConnections();
+    // The client area below the menu bar is the designed size.
+    adjustSize();
+    move(183, 146);
+}
+
+TFCounting::~TFCounting() = default;
+
+void TFCounting::createControls()
+{
+    // The controls keep their designed places whatever the window's size: a smaller window
+    // scrolls, a larger one shows plain window colour beyond them.
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(ClientSize);
+    scroller->setWidget(m_client);
+    setCentralWidget(scroller);
+
+    const auto label = [](QWidget *parent, const char *name, const QString &text, int x) {
+        auto *l = new QLabel(parent);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(designFont(11, true));
+        l->move(x, 8);
+        showText(l, text);
+        return l;
+    };
+    const auto button = [](QWidget *parent, const char *name, const QString &text, int x) {
+        auto *b = new QPushButton(text, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(designFont(13, true));
+        b->setGeometry(x, 6, 97, 30);
+        b->setFocusPolicy(Qt::StrongFocus);
+        // Enter presses the focused button; neither is the window's default button.
+        b->setAutoDefault(true);
+        return b;
+    };
+
+    // Created in tab order: the bottom panel's buttons come before anything at the top.
+    Panel1 = new BevelPanel(m_client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 166, 450, 41);
+    btnShuffle = button(Panel1, "btnShuffle", QStringLiteral("Shuffle"), 115);
+    btnFlip = button(Panel1, "btnFlip", QStringLiteral("Flip"), 220);
+
+    Panel2 = new BevelPanel(m_client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, 0, 450, 29);
+    Label1 = label(Panel2, "Label1", QStringLiteral("Cards left:"), 8);
+    Label1->setAccessibleName(QStringLiteral("Cards left"));
+    Label2 = label(Panel2, "Label2", QStringLiteral("Label2"), 72);
+    Label3 = label(Panel2, "Label3", QStringLiteral("Count:"), 168);
+    Label3->setAccessibleName(QStringLiteral("Count"));
+    Label4 = label(Panel2, "Label4", QStringLiteral("Label4"), 208);
+    Label5 = label(Panel2, "Label5", QStringLiteral("Timer off"), 376);
+
+    m_table = new CardTable(m_client);
+
+    Timer1 = new SwitchTimer(1000, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    QWidget::setTabOrder(btnShuffle, btnFlip);
+}
+
+void TFCounting::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto menu = [bar](const char *name, const QString &title) {
+        QMenu *m = bar->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const auto item = [](QMenu *m, const QString &name, const QString &caption, bool checked) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+
+    QMenu *game = menu("Game1", QStringLiteral("Game"));
+    Exit1 = game->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    QMenu *decks = menu("Opyions1", QStringLiteral("Decks"));
+    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
+        mnudeck[n - 1] = item(decks, QStringLiteral("mnudeck%1").arg(n),
+                              QStringLiteral("%1 deck").arg(n), n == 1);
+
+    QMenu *flip = menu("Flip1", QStringLiteral("Flip"));
+    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
+        mnuflip[n - 1] = item(flip, QStringLiteral("mnuflip%1").arg(n),
+                              QStringLiteral("flip %1").arg(n), n == 1);
+    mnuflip[2]->setEnabled(false);
+
+    QMenu *options = menu("Options1", QStringLiteral("Options"));
+    mnuTimer = item(options, QStringLiteral("mnuTimer"), QStringLiteral("Timer"), false);
+    mnuCount = item(options, QStringLiteral("mnuCount"), QStringLiteral("Show count"), true);
+
+    QMenu *about = menu("About1", QStringLiteral("About"));
+    mnuHome = about->addAction(QStringLiteral("About..."));
+    mnuHome->setObjectName(QStringLiteral("mnuHome"));
+
+    assignAccessKeys(bar);
+}
+
+void TFCounting::createConnections()
+{
+    connect(btnShuffle, &QPushButton::clicked, this, &TFCounting::btnShuffleClick);
+    connect(btnFlip, &QPushButton::clicked, this, &TFCounting::btnFlipClick);
+    connectMenuClick(Exit1, this, [this] { Exit1Click(); });
+    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
+        connectMenuClick(mnudeck[n - 1], this, [this, n] { mnudeckClick(n); });
+    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
+        connectMenuClick(mnuflip[n - 1], this, [this, n] { mnuflipClick(n); });
+    connectMenuClick(mnuTimer, this, [this] { mnuTimerClick(); });
+    connectMenuClick(mnuCount, this, [this] { mnuCountClick(); });
+    connectMenuClick(mnuHome, this, [this] { mnuHomeClick(); });
+    connect(Timer1, &SwitchTimer::timeout, this, &TFCounting::Timer1Timer);
+}
+
+void TFCounting::showEvent(QShowEvent *event)
+{
+    // Sent just before the window first becomes visible, so the figures are set before they
+    // are seen.
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TFCounting::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFCounting::FormShow()
+{
+    m_random->seedOnce();
+    m_drill.clearLists();
+    m_drill.setDecks(1);
+    m_drill.setFlipSize(1);
+    m_drill.PrepareDeck();
+    showText(Label2, QString::number(m_drill.CardsLeft()));
+    showText(Label4, QString::number(m_drill.RunningCount()));
+}
+
+void TFCounting::FormClose()
+{
+    m_drill.clearLists();
+    Timer1->setEnabled(false);
+}
+
+void TFCounting::btnShuffleClick()
+{
+    m_drill.PrepareDeck();
+    showText(Label2, QString::number(m_drill.CardsLeft()));
+    m_table->clear();
+    btnFlip->setEnabled(true);
+    btnFlip->setFocus();
+    Timer1->setEnabled(false);
+    if (mnuTimer->isChecked())
+        showText(Label5, QStringLiteral("Timer on"));
+}
+
+void TFCounting::btnFlipClick()
+{
+    m_drill.DrawCards();
+    // A timer the system cannot give is reported once the flip has finished all its steps; the
+    // timer then counts as off, so the next flip tries again.
+    std::exception_ptr timerFailure;
+    if (!Timer1->isEnabled() && mnuTimer->isChecked()) {
+        try {
+            Timer1->setEnabled(true);
+            Seconds = 0;
+        } catch (const std::exception &) {
+            timerFailure = std::current_exception();
+        }
+    }
+    showText(Label2, QString::number(m_drill.CardsLeft()));
+    m_drill.HiLoCount();
+    if (m_drill.CardsLeft() == 0) {
+        btnFlip->setEnabled(false);
+        btnShuffle->setFocus();
+        Timer1->setEnabled(false);
+    }
+    if (timerFailure)
+        std::rethrow_exception(timerFailure);
+}
+
+void TFCounting::mnudeckClick(int decks)
+{
+    QAction *chosen = mnudeck[decks - 1];
+    if (chosen->isChecked())
+        return;
+    for (QAction *item : mnudeck)
+        item->setChecked(item == chosen);
+    m_drill.setDecks(decks);
+    if (decks == 3)
+        mnuflip[2]->setEnabled(true);
+    showText(Label2, QString());
+    disableFlip();
+}
+
+void TFCounting::mnuflipClick(int flipSize)
+{
+    QAction *chosen = mnuflip[flipSize - 1];
+    if (chosen->isChecked())
+        return;
+    for (QAction *item : mnuflip)
+        item->setChecked(item == chosen);
+    if (flipSize != 3)
+        mnuflip[2]->setEnabled(false);
+    m_drill.setFlipSize(flipSize);
+    disableFlip();
+}
+
+void TFCounting::disableFlip()
+{
+    // Qt would hand the focus of a disabled button on to Shuffle; here no control keeps it, and
+    // Tab then reaches Shuffle as the first control.
+    if (btnFlip->hasFocus())
+        m_client->setFocus();
+    btnFlip->setEnabled(false);
+}
+
+void TFCounting::mnuCountClick()
+{
+    const bool show = !mnuCount->isChecked();
+    mnuCount->setChecked(show);
+    Label4->setVisible(show);
+}
+
+void TFCounting::mnuTimerClick()
+{
+    if (mnuTimer->isChecked()) {
+        mnuTimer->setChecked(false);
+        showText(Label5, QStringLiteral("Timer off"));
+        Timer1->setEnabled(false);
+    } else {
+        mnuTimer->setChecked(true);
+        showText(Label5, QStringLiteral("Timer on"));
+    }
+}
+
+void TFCounting::Timer1Timer()
+{
+    ++Seconds;
+    showText(Label5, QStringLiteral("%1 sec").arg(Seconds));
+    if (Seconds == 3600) {
+        showText(Label5, QStringLiteral("Very slowly"));
+        Timer1->setEnabled(false);
+    }
+}
+
+void TFCounting::mnuHomeClick()
+{
+    TFAbout about(this);
+    about.exec();
+}
+
+void TFCounting::Exit1Click()
+{
+    close();
+}
+
+void TFCounting::showCount(std::int32_t runningCount)
+{
+    showText(Label4, QString::number(runningCount));
+}
+
+void TFCounting::showFace(std::int32_t cardIndex, std::int32_t slot)
+{
+    m_table->showFace(cardIndex, slot);
+}
+
+void TFCounting::blankSlot(std::int32_t slot)
+{
+    m_table->blankSlot(slot);
+}

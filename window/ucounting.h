@@ -1,0 +1,87 @@
+#pragma once
+
+#include "countingdrill.h"
+#include "drillview.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class BevelPanel;
+class CardTable;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class RandomSource;
+class SwitchTimer;
+
+// The trainer's one window: the figures at the top, the table in the middle, Shuffle and Flip at
+// the bottom, and the menus. Handlers are named after the control and the event they serve.
+class TFCounting : public QMainWindow, private DrillView
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize{450, 207};
+
+    explicit TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
+    ~TFCounting() override;
+
+    const CountingDrill &drill() const { return m_drill; }
+    std::int32_t seconds() const { return Seconds; }
+    SwitchTimer *timer() const { return Timer1; }
+
+    void FormShow();
+    void FormClose();
+    void btnShuffleClick();
+    void btnFlipClick();
+    void mnudeckClick(int decks);
+    void mnuflipClick(int flipSize);
+    void mnuCountClick();
+    void mnuTimerClick();
+    void mnuHomeClick();
+    void Exit1Click();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createConnections();
+    void disableFlip();
+
+    void showCount(std::int32_t runningCount) override;
+    void showFace(std::int32_t cardIndex, std::int32_t slot) override;
+    void blankSlot(std::int32_t slot) override;
+
+    std::unique_ptr<RandomSource> m_random;
+    QWidget *m_client = nullptr;
+
+    BevelPanel *Panel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    BevelPanel *Panel1 = nullptr;
+    QPushButton *btnShuffle = nullptr;
+    QPushButton *btnFlip = nullptr;
+    CardTable *m_table = nullptr; // draws from the card strip, ImageList1
+    SwitchTimer *Timer1 = nullptr;
+
+    QAction *Exit1 = nullptr;
+    std::array<QAction *, CountingDrill::MaxDecks> mnudeck{};
+    std::array<QAction *, CountingDrill::MaxFlipSize> mnuflip{};
+    QAction *mnuTimer = nullptr;
+    QAction *mnuCount = nullptr;
+    QAction *mnuHome = nullptr;
+
+    bool m_shown = false;
+    std::int32_t Seconds = 0;
+    CountingDrill m_drill;
+};
