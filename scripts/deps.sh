@@ -15,3 +15,7 @@ vantrel_install_missing() {
 }
 
 VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+# The end-to-end tests run the real program in an X server with a window manager; others
+# validate the desktop files, trace the program's system calls and look into the package.
+VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick
+  desktop-file-utils appstream strace binutils dpkg-dev file)
