@@ -172,6 +172,18 @@ void TFCounting::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
+bool TFCounting::event(QEvent *event)
+{
+    // A window that becomes active while no control has the focus gives it to the first control
+    // in the tab order, Shuffle.
+    if (event->type() == QEvent::WindowActivate) {
+        const QWidget *focus = focusWidget();
+        if (!focus || focus == m_client)
+            btnShuffle->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QMainWindow::event(event);
+}
+
 void TFCounting::closeEvent(QCloseEvent *event)
 {
     FormClose();

@@ -46,6 +46,7 @@ public:
     void Timer1Timer();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
