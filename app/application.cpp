@@ -9,8 +9,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Vantrel"));
     setApplicationVersion(QStringLiteral("1.01"));
     setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
+    // The window icon only needs the sizes a title bar or task switcher shows: Qt decodes each
+    // file here and sends every size to the X server as the window appears. The larger icons
+    // reach the desktop through the installed theme.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package in the build folder and looks into it: the files a desktop needs,
+# and dependencies on Debian's Qt 6 runtime.
+# Usage: debpackage.sh BUILD-DIR
+set -uo pipefail
+build=$1
+out=$build/packaging-test/deb
+id=org.vantrel.Vantrel
+
+failures=0
+check() { # description, then a command that must succeed
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   - $what"
+  else
+    failures=$((failures + 1))
+    echo "FAIL - $what"
+  fi
+}
+
+rm -rf "$out"
+cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out.log" 2>&1 ||
+  { cat "$out.log"; echo "cpack failed"; exit 1; }
+deb=$(ls "$out"/vantrel_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "no package made"; exit 1; }
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+has() { grep -qx "$1" <<<"$contents"; }
+check "the package holds the program" has ./usr/bin/vantrel
+check "the desktop entry" has "./usr/share/applications/$id.desktop"
+check "the AppStream metadata" has "./usr/share/metainfo/$id.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+  check "the ${size} pixel icon" has "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+check "and nothing else but folders" \
+  bash -c "[ \$(dpkg-deb -c '$deb' | grep -vc '^d') -eq 9 ]"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "it is called vantrel" [ "$(field Package)" = vantrel ]
+check "it stands in the games section" [ "$(field Section)" = games ]
+check "it has a maintainer" test -n "$(field Maintainer)"
+for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+  check "it depends on $library" bash -c "dpkg-deb -f '$deb' Depends | grep -Eq '(^|, )$library( |,|\$)'"
+done
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and checks what a desktop sees of it: the program, a
+# valid desktop entry, valid AppStream metadata and the icon at each size of the hicolor theme.
+# Usage: desktopfiles.sh BUILD-DIR
+set -uo pipefail
+build=$1
+root=$build/packaging-test/root
+id=org.vantrel.Vantrel
+
+failures=0
+check() { # description, then a command that must succeed
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   - $what"
+  else
+    failures=$((failures + 1))
+    echo "FAIL - $what"
+  fi
+}
+
+rm -rf "$root"
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "install failed"; exit 1; }
+
+check "the program is installed to bin" test -x "$root/usr/bin/vantrel"
+check "its installed copy carries no run path" \
+  bash -c "! readelf -d '$root/usr/bin/vantrel' | grep -Eq 'RPATH|RUNPATH'"
+desktop=$root/usr/share/applications/$id.desktop
+check "the desktop entry is valid" desktop-file-validate "$desktop"
+check "it starts vantrel" grep -qx 'Exec=vantrel' "$desktop"
+check "it names the icon by the application id" grep -qx "Icon=$id" "$desktop"
+check "the AppStream metadata is valid" \
+  appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml"
+for size in 16 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+  check "the ${size} pixel icon is a ${size} x ${size} picture in its theme folder" \
+    bash -c "file -b '$icon' | grep -q 'PNG image data, $size x $size,'"
+done
+
+[ "$failures" -eq 0 ]
