@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
+
+class QPainter;
+class QPoint;
 
 // The 53 card pictures (52 faces in canonical order, then the back), each with its one-bit mask,
 // at the pixel density of the screen they are drawn on.
@@ -19,13 +21,17 @@ public:
 
     // Picture index (0 to 52) at logical size 73 x 97; a null pixmap for any other index.
     QPixmap picture(int index) const;
+    // Draws picture index with its top left corner at a point, honouring its mask; draws
+    // nothing for an index that names no picture.
+    void draw(QPainter &painter, const QPoint &topLeft, int index) const;
     qreal devicePixelRatio() const { return m_ratio; }
 
     // Where picture index lies on a sheet of the given scale.
     static QRect cell(int index, int scale = 1);
 
 private:
-    QImage m_sheet;
+    // Converted for drawing once, so that a flip only copies pixels.
+    QPixmap m_sheet;
     int m_scale = 1;
     qreal m_ratio = 1.0;
 };

@@ -36,11 +36,10 @@ QColor CardTable::cardAreaColour()
 
 void CardTable::drawPicture(int index, int slot)
 {
-    const QPixmap picture = m_strip.picture(index);
-    if (picture.isNull() || slot < 1 || slot > SlotCount)
+    if (index < 0 || index >= CardStrip::PictureCount || slot < 1 || slot > SlotCount)
         return;
     QPainter painter(&m_surface);
-    painter.drawPixmap(slotRect(slot).topLeft(), picture);
+    m_strip.draw(painter, slotRect(slot).topLeft(), index);
     update(slotRect(slot));
 }
 

@@ -44,10 +44,13 @@ struct TrainerFixture
     void choose(const char *itemName) const { item(itemName)->trigger(); }
     void key(Qt::Key k) const { QTest::keyClick(QApplication::focusWidget(), k); }
 
-    // The client area as it is painted now, in its own pixels.
-    QImage client() const
+    // The client area as it is painted now, in its own pixels; the designed part of it unless
+    // the whole is asked for.
+    QImage client(bool whole = false) const
     {
-        return child<QWidget>("client")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto *client = child<QWidget>("client");
+        const QRect part = whole ? client->rect() : QRect(QPoint(0, 0), TFCounting::ClientSize);
+        return client->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     ScriptedRandom *random = nullptr;

@@ -463,6 +463,11 @@ void TestTrainerWindow::aRepaintShowsTheSamePixelsAgain()
     t.window->resize(200, 120); // uncovers and repaints parts when made larger again
     t.window->resize(600, 400);
     QCOMPARE(t.client(), before);
+    // Beyond the designed area, plain window colour.
+    const QImage whole = t.client(true);
+    const QColor window = t.window->palette().color(QPalette::Window);
+    QCOMPARE(pixel(whole, {whole.width() - 1, whole.height() - 1}), window);
+    QCOMPARE(pixel(whole, {500, 100}), window);
 }
 
 void TestTrainerWindow::theShortLastFlipBlanksItsEmptySlots()
@@ -501,7 +506,14 @@ void TestTrainerWindow::aSmallerWindowScrollsAndALargerOneMovesNothing()
     t.window->resize(800, 500);
     QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
     QCOMPARE(t.button("btnFlip")->geometry(), flip);
-    QCOMPARE(t.child<QWidget>("client")->geometry(), QRect(QPoint(0, 0), TFCounting::ClientSize));
+    QCOMPARE(t.child<QWidget>("client")->pos(), QPoint(0, 0));
+    // A fraction of a pixel short, as a fractional scale factor leaves it, shows no scroll bars.
+    t.window->resize(TFCounting::ClientSize.width() - 1, t.window->height() -
+                                                             t.window->centralWidget()->height() +
+                                                             TFCounting::ClientSize.height() - 1);
+    QTRY_COMPARE(t.window->centralWidget()->width(), TFCounting::ClientSize.width() - 1);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
 }
 
 void TestTrainerWindow::figuresFitTheirPlaces()

@@ -39,7 +39,7 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     createMenus();
     createConnections();
     // The client area below the menu bar is the designed size.
-    adjustSize();
+    resize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(183, 146);
 }
 
@@ -49,13 +49,17 @@ void TFCounting::createControls()
 {
     // The controls keep their designed places whatever the window's size: a smaller window
     // scrolls, a larger one shows plain window colour beyond them.
+    // The client fills the viewport down to one pixel short of the designed size before the
+    // scroll bars appear: at a fractional scale factor the window's size in device pixels
+    // rounds, and a fraction of a pixel must not bring up scroll bars.
     auto *scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller->setWidgetResizable(true);
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(ClientSize);
+    m_client->setMinimumSize(ClientSize - QSize(1, 1));
+    m_client->resize(ClientSize);
     scroller->setWidget(m_client);
     setCentralWidget(scroller);
 
