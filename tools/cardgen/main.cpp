@@ -10,6 +10,25 @@
 
 namespace {
 
+// The pictures use a handful of colours: stored with an exact colour table they decode several
+// times faster at start-up, pixel for pixel the same.
+QImage withPalette(const QImage &image)
+{
+    QList<QRgb> table;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (!table.contains(line[x]))
+                table.append(line[x]);
+        }
+    }
+    if (table.size() > 256)
+        return image;
+    return argb.convertToFormat(QImage::Format_Indexed8, table,
+                                Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 // Fixed writer settings, and no metadata that could vary with the machine, so the same code
 // always writes the same bytes.
 bool save(QImage image, const QString &path)
@@ -70,8 +89,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool ok = save(CardPainter(1).sheet(), out.filePath(QStringLiteral("cards/cards.png")));
-    ok = save(CardPainter(2).sheet(), out.filePath(QStringLiteral("cards/cards@2x.png"))) && ok;
+    bool ok =
+        save(withPalette(CardPainter(1).sheet()), out.filePath(QStringLiteral("cards/cards.png")));
+    ok = save(withPalette(CardPainter(2).sheet()),
+              out.filePath(QStringLiteral("cards/cards@2x.png"))) &&
+         ok;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("icons/vantrel-%1.png").arg(size);
         ok = save(IconPainter(size).picture(), out.filePath(name)) && ok;
