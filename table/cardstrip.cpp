@@ -30,6 +30,5 @@ void CardStrip::draw(QPainter &painter, const QPoint &topLeft, int index) const
 {
     if (index < 0 || index >= PictureCount)
         return;
-    painter.drawPixmap(QRectF(topLeft, QSizeF(CardWidth, CardHeight)), m_sheet,
-                       QRectF(cell(index, m_scale)));
+    painter.drawPixmap(topLeft, m_sheet, cell(index, m_scale));
 }

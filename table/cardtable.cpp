@@ -1,8 +1,11 @@
 #include "cardtable.h"
 
 #include <QApplication>
+
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 CardTable::CardTable(QWidget *parent)
     : QWidget(parent), m_strip(devicePixelRatioF()),
@@ -66,9 +69,17 @@ void CardTable::clear()
 
 void CardTable::paintEvent(QPaintEvent *event)
 {
+    // Copied point to point, in bands of few rows: Qt hands a copy of more than about ninety
+    // rows to its thread pool, and waking those threads costs more than a slot's pixels.
+    constexpr int BandRows = 64;
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, m_surface,
-                       QRectF(dirty.topLeft() * m_surface.devicePixelRatio(),
-                              dirty.size() * m_surface.devicePixelRatio()));
+    const qreal ratio = m_surface.devicePixelRatio();
+    for (const QRect &dirty : event->region()) {
+        for (int top = dirty.top(); top <= dirty.bottom(); top += BandRows) {
+            const QRect band(dirty.left(), top, dirty.width(),
+                             std::min(BandRows, dirty.bottom() + 1 - top));
+            painter.drawPixmap(band.topLeft(), m_surface,
+                               QRect(band.topLeft() * ratio, band.size() * ratio));
+        }
+    }
 }

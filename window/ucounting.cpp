@@ -10,6 +10,7 @@
 #include "uabout.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,11 +21,13 @@
 
 namespace {
 
-// Labels size themselves to their text and grow to the right.
+// Labels size themselves to their text and grow to the right. Measured with the font's metrics
+// rather than adjustSize(), which lays the text out in full on every flip.
 void showText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(metrics.horizontalAdvance(text), metrics.height());
 }
 
 } // namespace
