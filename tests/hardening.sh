@@ -4,19 +4,7 @@
 set -uo pipefail
 binary=$1
 commands=$2
-failures=0
-passes=0
-check() {
-  local what=$1
-  shift
-  if "$@" >/dev/null 2>&1; then
-    passes=$((passes + 1))
-    echo "ok   - $what"
-  else
-    failures=$((failures + 1))
-    echo "FAIL - $what"
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 header=$(readelf -hW "$binary")
 dynamic=$(readelf -dW "$binary")
@@ -37,5 +25,4 @@ check "every source was compiled with _FORTIFY_SOURCE" \
 check "and with optimisation, which fortification needs" grep -q -E -- "-O[123s]" <<<"$switches"
 check "its stack is not executable" bash -c "readelf -lW '$binary' | grep GNU_STACK | grep -qv RWE"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

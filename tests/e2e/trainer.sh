@@ -5,20 +5,8 @@ set -uo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
+source "$here/../checks.sh"
 
-failures=0
-passes=0
-check() { # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passes=$((passes + 1))
-    echo "ok   - $what"
-  else
-    failures=$((failures + 1))
-    echo "FAIL - $what"
-  fi
-}
 
 title="Card counting     Hi / Lo"
 # Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does.
@@ -129,5 +117,4 @@ focus
 press alt+F4
 check "and still ends with code 0" ended_with 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

@@ -1,9 +1,11 @@
 # A private X server with a small window manager, for driving the real program as a person would.
-# Sourced by the end-to-end scripts; `xsession_start` sets DISPLAY, `xsession_stop` ends it all.
+# Sourced by the end-to-end scripts; `xsession_start [WIDTHxHEIGHT]` sets DISPLAY,
+# `xsession_stop` ends it all.
 
 xsession_start() {
+  local size=${1:-1280x800}
   XSESSION_DIR=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
     >"$XSESSION_DIR/xvfb.log" 2>&1 &
   XSESSION_XVFB=$!
   local i

@@ -7,17 +7,7 @@ build=$1
 out=$build/packaging-test/deb
 id=org.vantrel.Vantrel
 
-failures=0
-check() { # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   - $what"
-  else
-    failures=$((failures + 1))
-    echo "FAIL - $what"
-  fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 rm -rf "$out"
 cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out.log" 2>&1 ||
@@ -44,4 +34,4 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6; do
   check "it depends on $library" bash -c "dpkg-deb -f '$deb' Depends | grep -Eq '(^|, )$library( |,|\$)'"
 done
 
-[ "$failures" -eq 0 ]
+checks_done

@@ -7,17 +7,7 @@ build=$1
 root=$build/packaging-test/root
 id=org.vantrel.Vantrel
 
-failures=0
-check() { # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   - $what"
-  else
-    failures=$((failures + 1))
-    echo "FAIL - $what"
-  fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "install failed"; exit 1; }
@@ -37,4 +27,4 @@ for size in 16 32 48 64 128 256; do
     bash -c "file -b '$icon' | grep -q 'PNG image data, $size x $size,'"
 done
 
-[ "$failures" -eq 0 ]
+checks_done

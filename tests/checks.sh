@@ -1,0 +1,21 @@
+# A numbered list of checks for the shell tests, closing with "N passed, N failed".
+# Sourced; `check WHAT COMMAND...` runs one, `checks_done` prints the tally and fails on any.
+check_passes=0
+check_failures=0
+
+check() { # description, then a command that must succeed
+  local what=$1
+  shift
+  if "$@"; then
+    check_passes=$((check_passes + 1))
+    echo "ok   - $what"
+  else
+    check_failures=$((check_failures + 1))
+    echo "FAIL - $what"
+  fi
+}
+
+checks_done() {
+  echo "$check_passes passed, $check_failures failed"
+  [ "$check_failures" -eq 0 ]
+}
