@@ -12,7 +12,6 @@ class BevelPanel;
 class CardTable;
 class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 class RandomSource;
 class SwitchTimer;
