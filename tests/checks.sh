@@ -19,3 +19,24 @@ checks_done() {
   echo "$check_passes passed, $check_failures failed"
   [ "$check_failures" -eq 0 ]
 }
+
+eventually() { # a command that must succeed within five seconds, tried every tenth of a second
+  local i
+  for i in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+differs() { # OLD COMMAND...: what the command prints now is not OLD
+  local old=$1
+  shift
+  [ "$("$@")" != "$old" ]
+}
+
+same() { # OLD COMMAND...: what the command prints now is OLD
+  local old=$1
+  shift
+  [ "$("$@")" = "$old" ]
+}

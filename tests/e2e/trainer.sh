@@ -47,17 +47,25 @@ settle() { sleep 0.3; }
 # The client area starts below the menu bar, whose height depends on the font: find the top
 # edge of the card back in slot 1, which stands 50 pixels below the client area's top.
 client_top() {
-  local y
-  for y in $(seq 0 60); do
-    if [ "$(xsession_pixel "$win" 40 $((y + 50)))" = "0,0,0" ]; then
-      echo "$y"
-      return
-    fi
+  local y i
+  for i in $(seq 50); do # the first frame may take a moment to come
+    for y in $(seq 0 60); do
+      if [ "$(xsession_pixel "$win" 40 $((y + 50)))" = "0,0,0" ]; then
+        echo "$y"
+        return
+      fi
+    done
+    sleep 0.1
   done
   echo 0
 }
-# Slot 1 within its transparent corners.
+# Slot 1 within its transparent corners, and a point of the card area beside it.
 slot1() { import -silent -window "$win" -crop "71x95+21+$((top + 51))" +repage ppm:- | md5sum; }
+table_colour() { xsession_pixel "$win" 200 $((top + 100)); }
+maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED; }
+not_maximised() { ! maximised; }
+iconic() { [ "$(wm_state)" = "Iconic" ]; }
+normal() { [ "$(wm_state)" = "Normal" ]; }
 
 xsession_start
 trap xsession_stop EXIT
@@ -66,22 +74,21 @@ trap xsession_stop EXIT
 start
 focus
 top=$(client_top)
-window_colour=$(xsession_pixel "$win" 200 $((top + 100)))
+window_colour=$(table_colour)
 back=$(slot1)
 press Return
-menu_colour=$(xsession_pixel "$win" 200 $((top + 100)))
-check "Enter on Shuffle clears the table to the menu colour" [ "$window_colour" != "$menu_colour" ]
-check "and leaves the back in slot 1" [ "$back" = "$(slot1)" ]
+check "Enter on Shuffle clears the table to the menu colour" eventually differs "$window_colour" table_colour
+check "and leaves the back in slot 1" same "$back" slot1
 press Return
+check "Enter on Flip turns a card over in slot 1" eventually differs "$back" slot1
 after=$(slot1)
-check "Enter on Flip turns a card over in slot 1" [ "$back" != "$after" ]
 press space
-check "the space bar flips again" [ "$after" != "$(slot1)" ]
+check "the space bar flips again" eventually differs "$after" slot1
 
 # The window manager cannot maximise it.
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
 settle
-check "a window manager's maximise is undone" bash -c "! xprop -id $win _NET_WM_STATE | grep -q MAXIMIZED"
+check "a window manager's maximise is undone" eventually not_maximised
 
 # The About box opens from the menu with its access keys and closes with Enter, not Escape.
 focus
@@ -90,7 +97,8 @@ check "Alt+A, A opens the About box" eval "xsession_window \"About \" >/dev/null
 press Escape
 check "Escape leaves the About box open" eval "xsession_window \"About \" >/dev/null"
 press Return
-check "Enter closes the About box" bash -c "! xdotool search --name '^About \$' >/dev/null"
+no_about() { ! xdotool search --name '^About $' >/dev/null; }
+check "Enter closes the About box" eventually no_about
 
 press alt+F4
 check "Alt+F4 ends the program with code 0" ended_with 0
@@ -104,15 +112,15 @@ check "Game, Exit ends the program with code 0" ended_with 0
 # The show commands.
 start -iconic
 settle
-check "-iconic starts it minimised" [ "$(wm_state)" = "Iconic" ]
+check "-iconic starts it minimised" eventually iconic
 focus
-check "restored, it shows normally" [ "$(wm_state)" = "Normal" ]
+check "restored, it shows normally" eventually normal
 press alt+F4
 check "and still ends with code 0" ended_with 0
 
 start -maximized
 settle
-check "-maximized starts it maximised" bash -c "xprop -id $win _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+check "-maximized starts it maximised" eventually maximised
 focus
 press alt+F4
 check "and still ends with code 0" ended_with 0
