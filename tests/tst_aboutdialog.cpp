@@ -34,6 +34,7 @@ private slots:
     void closes_data();
     void closes();
     void escapeLeavesItOpen();
+    void theMainWindowTakesNoInputWhileItIsOpen();
     void theTimerTicksOnWhileItIsOpen();
     void aSecondOpeningLooksLikeTheFirst();
 };
@@ -121,6 +122,23 @@ void TestAboutDialog::escapeLeavesItOpen()
     });
     t.choose("mnuHome");
     QVERIFY(stillOpen);
+}
+
+void TestAboutDialog::theMainWindowTakesNoInputWhileItIsOpen()
+{
+    TrainerFixture t;
+    int cardsLeftWhileOpen = -1;
+    whileOpen([&](TFAbout *about) {
+        QTRY_COMPARE(QApplication::activeModalWidget(), about);
+        t.click("btnFlip");
+        t.click("btnShuffle");
+        QTest::keyClick(t.window.get(), Qt::Key_D, Qt::AltModifier);
+        cardsLeftWhileOpen = t.window->drill().CardsLeft();
+    });
+    t.choose("mnuHome");
+    QCOMPARE(cardsLeftWhileOpen, 52);
+    QCOMPARE(t.text("Label2"), "52");
+    QVERIFY(t.button("btnFlip")->isEnabled());
 }
 
 void TestAboutDialog::theTimerTicksOnWhileItIsOpen()

@@ -235,6 +235,15 @@ void TestTrainerWindow::focusStartsOnShuffleAndTabMovesBetweenTheButtons()
     QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
     t.key(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    // The arrow keys move it between the buttons too.
+    t.key(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    t.key(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    t.key(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    t.key(Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
 }
 
 void TestTrainerWindow::theKeyboardAloneRunsAWholeShoe_data()
