@@ -26,16 +26,17 @@ TFAbout::TFAbout(QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 281, 97);
 
-    const auto label = [this](const char *name, const QString &text, int x, int y) {
+    const auto label = [this](const char *name, const QString &text, int x, int y,
+                              bool bold = false) {
         auto *l = new QLabel(text, Panel1);
         l->setObjectName(QLatin1String(name));
+        if (bold)
+            l->setFont(designFont(11, true));
         l->move(x, y);
         l->adjustSize();
         return l;
     };
-    ProductName = label("ProductName", QStringLiteral("Vantrel "), 64, 8);
-    ProductName->setFont(designFont(11, true));
-    ProductName->adjustSize();
+    ProductName = label("ProductName", QStringLiteral("Vantrel "), 64, 8, true);
     Version = label("Version", QStringLiteral("Version 1.01"), 13, 50);
     Label1 = label("Label1", QStringLiteral("https://www.example.org/vantrel"), 13, 67);
     Label1->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -1,7 +1,6 @@
 #include "cardtable.h"
 
 #include <QApplication>
-
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,7 +16,7 @@ CardTable::CardTable(QWidget *parent)
     m_surface.setDevicePixelRatio(m_strip.devicePixelRatio());
     // At start-up the table shows the window colour, with the back in slot 1.
     m_surface.fill(palette().color(QPalette::Window));
-    drawPicture(CardStrip::BackIndex, 1);
+    showFace(CardStrip::BackIndex, 1);
 }
 
 QPoint CardTable::slotPosition(int slot)
@@ -37,18 +36,14 @@ QColor CardTable::cardAreaColour()
     return QApplication::palette("QMenu").color(QPalette::Base);
 }
 
-void CardTable::drawPicture(int index, int slot)
+void CardTable::showFace(int index, int slot)
 {
-    if (index < 0 || index >= CardStrip::PictureCount || slot < 1 || slot > SlotCount)
+    // The strip draws nothing for an index that names no picture.
+    if (slot < 1 || slot > SlotCount)
         return;
     QPainter painter(&m_surface);
     m_strip.draw(painter, slotRect(slot).topLeft(), index);
     update(slotRect(slot));
-}
-
-void CardTable::showFace(int index, int slot)
-{
-    drawPicture(index, slot);
 }
 
 void CardTable::blankSlot(int slot)
@@ -63,7 +58,7 @@ void CardTable::blankSlot(int slot)
 void CardTable::clear()
 {
     m_surface.fill(cardAreaColour());
-    drawPicture(CardStrip::BackIndex, 1);
+    showFace(CardStrip::BackIndex, 1);
     update();
 }
 

@@ -38,7 +38,6 @@ protected:
 
 private:
     QRect slotRect(int slot) const;
-    void drawPicture(int index, int slot);
 
     CardStrip m_strip;
     QPixmap m_surface;
