@@ -1,8 +1,12 @@
 #include "application.h"
 #include "maximizelock.h"
+#include "productinfo.h"
 #include "showcommand.h"
+#include "uabout.h"
 #include "ucounting.h"
 #include "uniformrandom.h"
+
+#include <QIcon>
 
 #include <exception>
 #include <memory>
@@ -10,8 +14,21 @@
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
+    // The name, not the display name: Qt would append a display name to every window title.
+    Application::setApplicationName(QLatin1String(ProductInfo::Name));
+    Application::setApplicationVersion(QLatin1String(ProductInfo::Version));
+    Application::setDesktopFileName(QLatin1String(ProductInfo::AppId));
+    // The window icon only needs the sizes a title bar or task switcher shows: Qt decodes each
+    // file here and sends every size to the X server as the window appears. The larger icons
+    // reach the desktop through the installed theme.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+    Application::setWindowIcon(icon);
     try {
         TFCounting window(std::make_unique<UniformRandom>());
+        QObject::connect(&window, &TFCounting::aboutRequested, &window,
+                         [&window] { TFAbout::showModal(&window); });
         auto *lock = new MaximizeLock(&window); // owned by the window
         lock->show(showCommandFromArguments(app.arguments()));
         return app.exec();

@@ -2,6 +2,7 @@
 
 #include "bevelpanel.h"
 #include "designfont.h"
+#include "productinfo.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +37,11 @@ TFAbout::TFAbout(QWidget *parent)
         l->adjustSize();
         return l;
     };
-    ProductName = label("ProductName", QStringLiteral("Vantrel "), 64, 8, true);
-    Version = label("Version", QStringLiteral("Version 1.01"), 13, 50);
-    Label1 = label("Label1", QStringLiteral("https://www.example.org/vantrel"), 13, 67);
+    ProductName =
+        label("ProductName", QLatin1String(ProductInfo::Name) + QLatin1Char(' '), 64, 8, true);
+    Version = label("Version",
+                    QStringLiteral("Version %1").arg(QLatin1String(ProductInfo::Version)), 13, 50);
+    Label1 = label("Label1", QLatin1String(ProductInfo::HomePage), 13, 67);
     Label1->setTextInteractionFlags(Qt::NoTextInteraction);
     Label1->setCursor(Qt::ArrowCursor);
 
@@ -48,6 +51,12 @@ TFAbout::TFAbout(QWidget *parent)
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFAbout::showModal(QWidget *parent)
+{
+    TFAbout about(parent);
+    about.exec();
 }
 
 void TFAbout::keyPressEvent(QKeyEvent *event)

@@ -15,6 +15,9 @@ class TFAbout : public QDialog
 public:
     explicit TFAbout(QWidget *parent = nullptr);
 
+    // Opens a fresh box over parent and destroys it once it is closed.
+    static void showModal(QWidget *parent);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

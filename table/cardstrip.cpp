@@ -1,5 +1,7 @@
 #include "cardstrip.h"
 
+#include "cardsheet.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -11,24 +13,18 @@ CardStrip::CardStrip(qreal devicePixelRatio)
                                                      : QStringLiteral(":/cards/cards.png")));
 }
 
-QRect CardStrip::cell(int index, int scale)
-{
-    return QRect((index % Columns) * CardWidth * scale, (index / Columns) * CardHeight * scale,
-                 CardWidth * scale, CardHeight * scale);
-}
-
 QPixmap CardStrip::picture(int index) const
 {
-    if (index < 0 || index >= PictureCount)
+    if (index < 0 || index >= CardSheet::PictureCount)
         return {};
-    QPixmap pixmap = m_sheet.copy(cell(index, m_scale));
+    QPixmap pixmap = m_sheet.copy(CardSheet::cell(index, m_scale));
     pixmap.setDevicePixelRatio(m_ratio);
     return pixmap;
 }
 
 void CardStrip::draw(QPainter &painter, const QPoint &topLeft, int index) const
 {
-    if (index < 0 || index >= PictureCount)
+    if (index < 0 || index >= CardSheet::PictureCount)
         return;
-    painter.drawPixmap(topLeft, m_sheet, cell(index, m_scale));
+    painter.drawPixmap(topLeft, m_sheet, CardSheet::cell(index, m_scale));
 }

@@ -5,17 +5,11 @@
 class QPainter;
 class QPoint;
 
-// The 53 card pictures (52 faces in canonical order, then the back), each with its one-bit mask,
-// at the pixel density of the screen they are drawn on.
+// The 53 card pictures of the sheet (52 faces in canonical order, then the back), each with its
+// one-bit mask, at the pixel density of the screen they are drawn on.
 class CardStrip
 {
 public:
-    static constexpr int CardWidth = 73;
-    static constexpr int CardHeight = 97;
-    static constexpr int PictureCount = 53;
-    static constexpr int BackIndex = 52;
-    static constexpr int Columns = 4;
-
     // Pictures drawn for 2 or more device pixels per pixel come from the double-size sheet.
     explicit CardStrip(qreal devicePixelRatio = 1.0);
 
@@ -25,9 +19,6 @@ public:
     // nothing for an index that names no picture.
     void draw(QPainter &painter, const QPoint &topLeft, int index) const;
     qreal devicePixelRatio() const { return m_ratio; }
-
-    // Where picture index lies on a sheet of the given scale.
-    static QRect cell(int index, int scale = 1);
 
 private:
     // Converted for drawing once, so that a flip only copies pixels.

@@ -1,5 +1,7 @@
 #include "cardtable.h"
 
+#include "cardsheet.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,18 +18,18 @@ CardTable::CardTable(QWidget *parent)
     m_surface.setDevicePixelRatio(m_strip.devicePixelRatio());
     // At start-up the table shows the window colour, with the back in slot 1.
     m_surface.fill(palette().color(QPalette::Window));
-    showFace(CardStrip::BackIndex, 1);
+    showFace(CardSheet::BackIndex, 1);
 }
 
 QPoint CardTable::slotPosition(int slot)
 {
-    return {20 + (slot - 1) * (CardStrip::CardWidth + 10), 50};
+    return {20 + (slot - 1) * (CardSheet::CardWidth + 10), 50};
 }
 
 QRect CardTable::slotRect(int slot) const
 {
     return {slotPosition(slot) - Area.topLeft(),
-            QSize(CardStrip::CardWidth, CardStrip::CardHeight)};
+            QSize(CardSheet::CardWidth, CardSheet::CardHeight)};
 }
 
 QColor CardTable::cardAreaColour()
@@ -58,7 +60,7 @@ void CardTable::blankSlot(int slot)
 void CardTable::clear()
 {
     m_surface.fill(cardAreaColour());
-    showFace(CardStrip::BackIndex, 1);
+    showFace(CardSheet::BackIndex, 1);
     update();
 }
 

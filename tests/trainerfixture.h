@@ -4,6 +4,7 @@
 #include "cardtable.h"
 #include "scriptedrandom.h"
 #include "switchtimer.h"
+#include "uabout.h"
 #include "ucounting.h"
 
 #include <QAction>
@@ -23,6 +24,9 @@ struct TrainerFixture
         auto scripted = std::make_unique<ScriptedRandom>(std::move(positions));
         random = scripted.get();
         window = std::make_unique<TFCounting>(std::move(scripted));
+        // As start-up does: "About..." opens the About box.
+        QObject::connect(window.get(), &TFCounting::aboutRequested, window.get(),
+                         [w = window.get()] { TFAbout::showModal(w); });
         window->show();
         window->activateWindow();
         active = QTest::qWaitForWindowActive(window.get());

@@ -1,4 +1,6 @@
+#include "cardsheet.h"
 #include "cardstrip.h"
+#include "iconsizes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -18,8 +20,8 @@ constexpr QRgb DarkGrey = 0xff808080;
 constexpr QRgb Purple = 0xff800080;
 
 constexpr int AceOfSpades = 51;
-constexpr int Width = CardStrip::CardWidth;
-constexpr int Height = CardStrip::CardHeight;
+constexpr int Width = CardSheet::CardWidth;
+constexpr int Height = CardSheet::CardHeight;
 
 QString cardName(int index)
 {
@@ -27,7 +29,7 @@ QString cardName(int index)
                                                        "seven", "eight", "nine", "ten",  "jack",
                                                        "queen", "king",  "ace"};
     static const std::array<const char *, 4> suits = {"clubs", "diamonds", "hearts", "spades"};
-    if (index == CardStrip::BackIndex)
+    if (index == CardSheet::BackIndex)
         return QStringLiteral("the back");
     return QStringLiteral("the %1 of %2").arg(ranks[index / 4], suits[index % 4]);
 }
@@ -147,7 +149,7 @@ void TestCardPictures::addPictureRows()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("scale");
     for (const int scale : {1, 2}) {
-        for (int index = 0; index < CardStrip::PictureCount; ++index)
+        for (int index = 0; index < CardSheet::PictureCount; ++index)
             QTest::addRow("%s at %dx", qPrintable(cardName(index)), scale) << index << scale;
     }
 }
@@ -166,7 +168,7 @@ void TestCardPictures::sheetHoldsFourPicturesARow()
     QFETCH(QSize, sheetSize);
     const QImage image = sheet(scale);
     QCOMPARE(image.size(), sheetSize);
-    QCOMPARE(CardStrip::cell(CardStrip::BackIndex, scale).bottomRight(),
+    QCOMPARE(CardSheet::cell(CardSheet::BackIndex, scale).bottomRight(),
              QPoint(Width * scale - 1, image.height() - 1));
 
     // The three cells after the back are never drawn on.
@@ -175,10 +177,10 @@ void TestCardPictures::sheetHoldsFourPicturesARow()
     QCOMPARE(coloursIn(image, unused), QSet<QRgb>{0});
 
     const CardStrip strip(scale);
-    const QPixmap back = strip.picture(CardStrip::BackIndex);
+    const QPixmap back = strip.picture(CardSheet::BackIndex);
     QCOMPARE(back.size(), QSize(Width, Height) * scale);
     QCOMPARE(back.deviceIndependentSize(), QSizeF(Width, Height));
-    QVERIFY(strip.picture(CardStrip::PictureCount).isNull());
+    QVERIFY(strip.picture(CardSheet::PictureCount).isNull());
     QVERIFY(strip.picture(-1).isNull());
 }
 
@@ -262,7 +264,7 @@ void TestCardPictures::facesKeepToTheirSuitColour_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("scale");
     for (const int scale : {1, 2}) {
-        for (int index = 0; index < CardStrip::BackIndex; ++index) {
+        for (int index = 0; index < CardSheet::BackIndex; ++index) {
             QTest::addRow("%s at %dx is drawn in %s and white", qPrintable(cardName(index)), scale,
                           isRed(index) ? "red" : "black")
                 << index << scale;
@@ -305,7 +307,7 @@ void TestCardPictures::backIsAPurpleAndGreyCheckerboard_data()
 void TestCardPictures::backIsAPurpleAndGreyCheckerboard()
 {
     QFETCH(int, scale);
-    const QImage image = picture(CardStrip::BackIndex, scale);
+    const QImage image = picture(CardSheet::BackIndex, scale);
     const QSet<QPoint> rounding = {
         {1, 1}, {Width - 2, 1}, {1, Height - 2}, {Width - 2, Height - 2}};
     for (int y = 1; y < Height - 1; ++y) {
@@ -336,7 +338,7 @@ void TestCardPictures::everyPictureIsDifferent()
 {
     QFETCH(int, scale);
     QList<QImage> pictures;
-    for (int index = 0; index < CardStrip::PictureCount; ++index)
+    for (int index = 0; index < CardSheet::PictureCount; ++index)
         pictures.append(picture(index, scale));
     for (int a = 0; a < pictures.size(); ++a) {
         for (int b = a + 1; b < pictures.size(); ++b) {
@@ -350,12 +352,13 @@ void TestCardPictures::iconsShowBothCards_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("maxColours");
-    QTest::newRow("the 16 pixel icon") << 16 << 256;
-    QTest::newRow("the 32 pixel icon keeps to 16 colours") << 32 << 16;
-    QTest::newRow("the 48 pixel icon") << 48 << 256;
-    QTest::newRow("the 64 pixel icon") << 64 << 256;
-    QTest::newRow("the 128 pixel icon") << 128 << 256;
-    QTest::newRow("the 256 pixel icon") << 256 << 256;
+    // The 32 pixel icon is the classic one, in 16 colours.
+    for (const int size : IconSizes) {
+        if (size == 32)
+            QTest::newRow("the 32 pixel icon keeps to 16 colours") << 32 << 16;
+        else
+            QTest::addRow("the %d pixel icon", size) << size << 256;
+    }
 }
 
 void TestCardPictures::iconsShowBothCards()
@@ -381,7 +384,7 @@ void TestCardPictures::committedPicturesMatchAFreshDrawing_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("the 1x sheet is up to date") << "cards/cards.png";
     QTest::newRow("the 2x sheet is up to date") << "cards/cards@2x.png";
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : IconSizes) {
         QTest::addRow("the %d pixel icon is up to date", size)
             << QStringLiteral("icons/vantrel-%1.png").arg(size);
     }

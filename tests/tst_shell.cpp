@@ -200,6 +200,7 @@ int main(int argc, char *argv[])
 {
     // The program's own application object, so that its error handling is what is tested.
     Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("Vantrel"));
     TestShell test;
     return QTest::qExec(&test, argc, argv);
 }

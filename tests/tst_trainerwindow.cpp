@@ -1,5 +1,7 @@
 #include "trainerfixture.h"
 
+#include "cardsheet.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -391,7 +393,7 @@ void TestTrainerWindow::theTableStartsWithTheBackInSlotOne()
     TrainerFixture t;
     const QImage client = t.client();
     const QColor window = t.window->palette().color(QPalette::Window);
-    QVERIFY(showsPicture(client, CardStrip::BackIndex, 1));
+    QVERIFY(showsPicture(client, CardSheet::BackIndex, 1));
     for (const QPoint corner : corners(1))
         QCOMPARE(pixel(client, corner), window);
     for (int slot = 2; slot <= 4; ++slot) {
@@ -412,7 +414,7 @@ void TestTrainerWindow::aShuffleClearsTheCardAreaToTheMenuColour()
     const QColor menu = CardTable::cardAreaColour();
     const QColor window = t.window->palette().color(QPalette::Window);
     QVERIFY(menu != window);
-    QVERIFY(showsPicture(client, CardStrip::BackIndex, 1));
+    QVERIFY(showsPicture(client, CardSheet::BackIndex, 1));
     for (const QPoint corner : corners(1))
         QCOMPARE(pixel(client, corner), menu);
     // The whole card area but slot 1, and nothing beyond it.

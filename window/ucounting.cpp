@@ -7,7 +7,6 @@
 #include "menuclick.h"
 #include "randomsource.h"
 #include "switchtimer.h"
-#include "uabout.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -318,8 +317,8 @@ void TFCounting::Timer1Timer()
 
 void TFCounting::mnuHomeClick()
 {
-    TFAbout about(this);
-    about.exec();
+    // Start-up shows the box; it waits here until the box is closed.
+    emit aboutRequested();
 }
 
 void TFCounting::Exit1Click()

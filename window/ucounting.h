@@ -44,6 +44,10 @@ public:
     void Exit1Click();
     void Timer1Timer();
 
+signals:
+    // "About..." was chosen: the About box is shown modally before this returns.
+    void aboutRequested();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -70,6 +70,8 @@ void Session::open(std::uint32_t seed)
 {
     m_seed = seed;
     m_window = std::make_unique<TFCounting>(std::make_unique<UniformRandom>(seed));
+    QObject::connect(m_window.get(), &TFCounting::aboutRequested, m_window.get(),
+                     [w = m_window.get()] { TFAbout::showModal(w); });
     m_window->show();
     m_window->activateWindow();
     m_inactive = !QTest::qWaitForWindowActive(m_window.get());

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package in the build folder and looks into it: the files a desktop needs,
 # and dependencies on Debian's Qt 6 runtime.
-# Usage: debpackage.sh BUILD-DIR
+# Usage: debpackage.sh BUILD-DIR APP-ID ICON-SIZE...
 set -uo pipefail
 build=$1
+id=$2
+icon_sizes=("${@:3}")
 out=$build/packaging-test/deb
-id=org.vantrel.Vantrel
 
 source "$(dirname "$0")/../checks.sh"
 
@@ -20,11 +21,11 @@ has() { grep -qx "$1" <<<"$contents"; }
 check "the package holds the program" has ./usr/bin/vantrel
 check "the desktop entry" has "./usr/share/applications/$id.desktop"
 check "the AppStream metadata" has "./usr/share/metainfo/$id.metainfo.xml"
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
   check "the ${size} pixel icon" has "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 check "and nothing else but folders" \
-  bash -c "[ \$(dpkg-deb -c '$deb' | grep -vc '^d') -eq 9 ]"
+  bash -c "[ \$(dpkg-deb -c '$deb' | grep -vc '^d') -eq $((3 + ${#icon_sizes[@]})) ]"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "it is called vantrel" [ "$(field Package)" = vantrel ]

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks what a desktop sees of it: the program, a
 # valid desktop entry, valid AppStream metadata and the icon at each size of the hicolor theme.
-# Usage: desktopfiles.sh BUILD-DIR
+# Usage: desktopfiles.sh BUILD-DIR APP-ID ICON-SIZE...
 set -uo pipefail
 build=$1
+id=$2
+icon_sizes=("${@:3}")
 root=$build/packaging-test/root
-id=org.vantrel.Vantrel
 
 source "$(dirname "$0")/../checks.sh"
 
@@ -21,7 +22,7 @@ check "it starts vantrel" grep -qx 'Exec=vantrel' "$desktop"
 check "it names the icon by the application id" grep -qx "Icon=$id" "$desktop"
 check "the AppStream metadata is valid" \
   appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml"
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   check "the ${size} pixel icon is a ${size} x ${size} picture in its theme folder" \
     bash -c "file -b '$icon' | grep -q 'PNG image data, $size x $size,'"

@@ -90,7 +90,7 @@ QImage CardPainter::picture(int index) const
 {
     Canvas card(QSize(Width, Height), m_scale);
     card.fill(QRectF(0, 0, Width, Height), Palette::White);
-    if (index == BackIndex) {
+    if (index == CardSheet::BackIndex) {
         drawBack(card);
     } else {
         const int rank = index / 4;
@@ -113,14 +113,13 @@ QImage CardPainter::picture(int index) const
 
 QImage CardPainter::sheet() const
 {
-    QImage sheet(Columns * Width * m_scale, Rows * Height * m_scale, QImage::Format_ARGB32);
+    using namespace CardSheet;
+    QImage sheet(Columns * CardWidth * m_scale, Rows * CardHeight * m_scale, QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int index = 0; index <= BackIndex; ++index) {
-        const QPoint cell((index % Columns) * Width, (index / Columns) * Height);
-        painter.drawImage(cell * m_scale, picture(index));
-    }
+    for (int index = 0; index < PictureCount; ++index)
+        painter.drawImage(cell(index, m_scale).topLeft(), picture(index));
     return sheet;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardsheet.h"
 #include "suitshapes.h"
 
 #include <QImage>
@@ -10,19 +11,16 @@ class Canvas;
 class CardPainter
 {
 public:
-    static constexpr int Width = 73;
-    static constexpr int Height = 97;
-    static constexpr int Columns = 4;
-    static constexpr int Rows = 14;
-    static constexpr int BackIndex = 52;
+    static constexpr int Width = CardSheet::CardWidth;
+    static constexpr int Height = CardSheet::CardHeight;
     static constexpr int AceOfSpades = 51;
 
     explicit CardPainter(int scale) : m_scale(scale) {}
 
     // Picture index as 4 * rank + suit (ranks 2 to ace, suits clubs, diamonds, hearts, spades),
-    // or BackIndex.
+    // or CardSheet::BackIndex.
     QImage picture(int index) const;
-    // All pictures, Columns to a row; cells with no picture stay transparent.
+    // All pictures, laid out as the sheet's geometry says; cells with no picture stay transparent.
     QImage sheet() const;
 
 private:

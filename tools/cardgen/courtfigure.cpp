@@ -2,10 +2,12 @@
 
 #include "canvas.h"
 #include "palette.h"
-
-#include <QPolygonF>
+#include "pathshapes.h"
 
 namespace {
+
+using PathShapes::ellipse;
+using PathShapes::polygon;
 
 // The inner frame, symmetric about the card's centre pixel (36, 48).
 constexpr int FrameLeft = 14;
@@ -13,21 +15,6 @@ constexpr int FrameRight = 58;
 constexpr int FrameTop = 11;
 constexpr int MiddleRow = 48;
 constexpr qreal CentreX = 36.5;
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry)
-{
-    QPainterPath path;
-    path.addEllipse(centre, rx, ry);
-    return path;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cardpainter.h"
 #include "iconpainter.h"
+#include "iconsizes.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ bool save(QImage image, const QString &path)
 QImage readmeStrip()
 {
     // A few faces and the back, at 1x and under them at 2x, for the README.
-    constexpr std::array<int, 7> Shown = {51, 46, 40, 37, 34, 20, CardPainter::BackIndex};
+    constexpr std::array<int, 7> Shown = {51, 46, 40, 37, 34, 20, CardSheet::BackIndex};
     constexpr int Gap = 6;
     const int step = CardPainter::Width + Gap;
     QImage strip(int(Shown.size()) * step * 2 - Gap * 2, CardPainter::Height * 3 + Gap,
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     ok = save(withPalette(CardPainter(2).sheet()),
               out.filePath(QStringLiteral("cards/cards@2x.png"))) &&
          ok;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : IconSizes) {
         const QString name = QStringLiteral("icons/vantrel-%1.png").arg(size);
         ok = save(IconPainter(size).picture(), out.filePath(name)) && ok;
     }

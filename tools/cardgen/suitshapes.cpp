@@ -1,22 +1,14 @@
 #include "suitshapes.h"
 
-#include <QPolygonF>
+#include "pathshapes.h"
 
 namespace {
 
+using PathShapes::polygon;
+
 QPainterPath circle(QPointF centre, qreal radius)
 {
-    QPainterPath path;
-    path.addEllipse(centre, radius, radius);
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
+    return PathShapes::ellipse(centre, radius, radius);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-// The application object: names the program "Vantrel" and shows an error that escapes an event
-// handler in a message box, after which the program goes on.
+// The application object: an error that escapes an event handler is shown in a message box,
+// captioned with the application's name, after which the program goes on.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -15,6 +15,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The error box: the error's text and a full stop, an error icon, captioned "Vantrel".
+    // The error box: the error's text and a full stop, an error icon, the application's name.
     static void showError(const std::exception &error);
 };
