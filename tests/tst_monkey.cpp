@@ -20,13 +20,13 @@ void TestMonkey::keepsEveryInvariant()
     const int count = qEnvironmentVariableIsSet("VANTREL_MONKEY_ACTIONS")
                           ? qEnvironmentVariableIntValue("VANTREL_MONKEY_ACTIONS")
                           : 3000;
-    const std::vector<int> actions = Monkey::randomActions(seed, count);
+    const std::vector<Monkey::Action> actions = Monkey::randomActions(seed, count);
     const auto failure = Monkey::play(seed, actions);
     if (!failure) {
         qInfo("seed %u: %d actions, no failure", seed, count);
         return;
     }
-    const std::vector<int> shortest = Monkey::shrink(seed, actions, 400);
+    const std::vector<Monkey::Action> shortest = Monkey::shrink(seed, actions, 400);
     const auto again = Monkey::play(seed, shortest);
     QFAIL(qPrintable(
         QStringLiteral("seed %1: %2\nshortest failing list (%3 actions): %4\nit fails %5")

@@ -2,16 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-void tick(const TrainerFixture &t, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        t.window->Timer1Timer();
-}
-
-} // namespace
-
 class TestShoeTimer : public QObject
 {
     Q_OBJECT
@@ -26,7 +16,8 @@ private slots:
 
 void TestShoeTimer::walksItsStates_data()
 {
-    // Steps: a menu item or button by name, "tick" or "tick95" for that many ticks.
+    // Steps in the fixture's language: a button or menu item by name, "tick" or "tick95" for
+    // that many seconds of a running timer, "flipToEnd" and "flipToLast".
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("running");
@@ -76,21 +67,8 @@ void TestShoeTimer::walksItsStates()
     QFETCH(int, seconds);
 
     TrainerFixture t;
-    for (const QString &step : steps) {
-        if (step.startsWith("tick")) {
-            const int times = step.size() > 4 ? step.mid(4).toInt() : 1;
-            if (t.window->timer()->isEnabled())
-                tick(t, times);
-        } else if (step == "flipToEnd" || step == "flipToLast") {
-            const int stop = step == "flipToEnd" ? 0 : 1;
-            while (t.window->drill().CardsLeft() > stop)
-                t.click("btnFlip");
-        } else if (step.startsWith("btn")) {
-            t.click(step.toLatin1().constData());
-        } else {
-            t.choose(step.toLatin1().constData());
-        }
-    }
+    if (const QString failed = t.play(steps); !failed.isEmpty())
+        QFAIL(qPrintable(failed));
     QCOMPARE(t.text("Label5"), label);
     QCOMPARE(t.window->timer()->isEnabled(), running);
     QCOMPARE(t.window->seconds(), seconds);
@@ -102,9 +80,9 @@ void TestShoeTimer::theHoursEndSaysVerySlowlyUntilTheNextStart()
     TrainerFixture t;
     t.choose("mnuTimer");
     t.click("btnFlip");
-    tick(t, 3599);
+    t.tick(3599);
     QCOMPARE(t.text("Label5"), "3599 sec");
-    tick(t);
+    t.tick();
     QCOMPARE(t.text("Label5"), "Very slowly");
     QVERIFY(!t.window->timer()->isEnabled());
     QVERIFY(t.item("mnuTimer")->isChecked());
@@ -112,7 +90,7 @@ void TestShoeTimer::theHoursEndSaysVerySlowlyUntilTheNextStart()
     t.click("btnFlip"); // starts it again from nought
     QVERIFY(t.window->timer()->isEnabled());
     QCOMPARE(t.text("Label5"), "Very slowly");
-    tick(t);
+    t.tick();
     QCOMPARE(t.text("Label5"), "1 sec");
 }
 

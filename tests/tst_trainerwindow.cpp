@@ -1,3 +1,4 @@
+#include "tablepixels.h"
 #include "trainerfixture.h"
 
 #include "cardsheet.h"
@@ -20,22 +21,6 @@ std::vector<std::int32_t> inOrder(int draws)
 QColor pixel(const QImage &image, QPoint p)
 {
     return image.pixelColor(p);
-}
-
-// Compares the opaque pixels of picture index with the client area at slot's position.
-bool showsPicture(const QImage &client, int index, int slot)
-{
-    const QImage picture =
-        CardStrip(1.0).picture(index).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint origin = CardTable::slotPosition(slot);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor want = picture.pixelColor(x, y);
-            if (want.alpha() == 255 && client.pixelColor(origin + QPoint(x, y)) != want)
-                return false;
-        }
-    }
-    return true;
 }
 
 QList<QPoint> corners(int slot)
@@ -80,6 +65,7 @@ void TestTrainerWindow::startsWithTheDesignedFigures()
 {
     TrainerFixture t;
     QVERIFY(t.active);
+    QVERIFY2(t.complete(), qPrintable("missing: " + t.missing));
     QCOMPARE(t.window->windowTitle(), "Card counting     Hi / Lo");
     QCOMPARE(t.text("Label1"), "Cards left:");
     QCOMPARE(t.text("Label2"), "52");
@@ -133,8 +119,8 @@ void TestTrainerWindow::menuItemsStartInTheirDesignedState()
     QFETCH(bool, checked);
     QFETCH(bool, enabled);
     TrainerFixture t;
-    const QAction *item = t.item(name.toLatin1().constData());
-    QVERIFY(item);
+    const QAction *item = t.find<QAction>(name);
+    QVERIFY2(item, qPrintable(t.noSuch<QAction>(name)));
     QCOMPARE(caption(item), text);
     QCOMPARE(item->isChecked(), checked);
     QCOMPARE(item->isEnabled(), enabled);
@@ -157,12 +143,14 @@ void TestTrainerWindow::controlsKeepTheirDesignedPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     TrainerFixture t;
-    QCOMPARE(t.child<QWidget>(name.toLatin1().constData())->geometry(), geometry);
-    const QList<QPair<const char *, QPoint>> labels{{"Label1", {8, 8}},
-                                                    {"Label2", {72, 8}},
-                                                    {"Label3", {168, 8}},
-                                                    {"Label4", {208, 8}},
-                                                    {"Label5", {376, 8}}};
+    const QWidget *control = t.find<QWidget>(name);
+    QVERIFY2(control, qPrintable(t.noSuch<QWidget>(name)));
+    QCOMPARE(control->geometry(), geometry);
+    const QList<QPair<QString, QPoint>> labels{{"Label1", {8, 8}},
+                                               {"Label2", {72, 8}},
+                                               {"Label3", {168, 8}},
+                                               {"Label4", {208, 8}},
+                                               {"Label5", {376, 8}}};
     for (const auto &[label, at] : labels)
         QCOMPARE(t.label(label)->pos(), at);
 }
@@ -221,8 +209,9 @@ void TestTrainerWindow::screenReadersHearEveryLabelAndButton()
     QFETCH(QString, name);
     QFETCH(QString, heard);
     TrainerFixture t;
-    QAccessibleInterface *face =
-        QAccessible::queryAccessibleInterface(t.child<QWidget>(name.toLatin1().constData()));
+    QWidget *control = t.find<QWidget>(name);
+    QVERIFY2(control, qPrintable(t.noSuch<QWidget>(name)));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), heard);
 }
@@ -321,24 +310,17 @@ void TestTrainerWindow::menusFollowTheirRules()
     QFETCH(int, flipSize);
 
     TrainerFixture t;
-    for (const QString &step : steps) {
-        const QByteArray name = step.toLatin1();
-        if (step.startsWith("btn"))
-            t.click(name.constData());
-        else
-            t.choose(name.constData());
-    }
+    if (const QString failed = t.play(steps); !failed.isEmpty())
+        QFAIL(qPrintable(failed));
     QCOMPARE(t.text("Label2"), cardsLeft);
     QCOMPARE(t.button("btnFlip")->isEnabled(), flipEnabled);
     QCOMPARE(t.item("mnuflip3")->isEnabled(), flip3Enabled);
     QCOMPARE(t.window->drill().Decks(), decks);
     QCOMPARE(t.window->drill().FlipSize(), flipSize);
     for (int n = 1; n <= 8; ++n)
-        QCOMPARE(t.item(QString("mnudeck%1").arg(n).toLatin1().constData())->isChecked(),
-                 n == decks);
+        QCOMPARE(t.item(QString("mnudeck%1").arg(n))->isChecked(), n == decks);
     for (int n = 1; n <= 4; ++n)
-        QCOMPARE(t.item(QString("mnuflip%1").arg(n).toLatin1().constData())->isChecked(),
-                 n == flipSize);
+        QCOMPARE(t.item(QString("mnuflip%1").arg(n))->isChecked(), n == flipSize);
 }
 
 void TestTrainerWindow::choosingAnItemWhileFlipHasTheFocusLeavesNoFocus()
@@ -517,7 +499,7 @@ void TestTrainerWindow::aSmallerWindowScrollsAndALargerOneMovesNothing()
     t.window->resize(800, 500);
     QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
     QCOMPARE(t.button("btnFlip")->geometry(), flip);
-    QCOMPARE(t.child<QWidget>("client")->pos(), QPoint(0, 0));
+    QCOMPARE(t.widget("client")->pos(), QPoint(0, 0));
     // A fraction of a pixel short, as a fractional scale factor leaves it, shows no scroll bars.
     t.window->resize(TFCounting::ClientSize.width() - 1, t.window->height() -
                                                              t.window->centralWidget()->height() +
@@ -531,7 +513,7 @@ void TestTrainerWindow::figuresFitTheirPlaces()
 {
     TrainerFixture t(std::vector<std::int32_t>(20, 1000)); // always the last card: aces first
     for (int n = 2; n <= 8; ++n) {
-        t.choose(QString("mnudeck%1").arg(n).toLatin1().constData());
+        t.choose(QString("mnudeck%1").arg(n));
         t.click("btnShuffle");
     }
     QCOMPARE(t.text("Label2"), "416");

@@ -4,27 +4,32 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
-
-class TFCounting;
 
 // A user who never tires: plays a list of actions on a real trainer window and checks after
 // each one that the window agrees with a model of what it must show.
 class Monkey
 {
 public:
-    enum Action : int {
+    enum class Action {
         ClickShuffle,
         ClickFlip,
         PressEnter,
         PressSpace,
         PressTab,
         ChooseDeck1,
-        ChooseDeck8 = ChooseDeck1 + 7,
+        ChooseDeck2,
+        ChooseDeck3,
+        ChooseDeck4,
+        ChooseDeck5,
+        ChooseDeck6,
+        ChooseDeck7,
+        ChooseDeck8,
         ChooseFlip1,
-        ChooseFlip4 = ChooseFlip1 + 3,
+        ChooseFlip2,
+        ChooseFlip3,
+        ChooseFlip4,
         ChooseTimer,
         ChooseShowCount,
         ChooseExit,
@@ -38,18 +43,18 @@ public:
         MinimiseAndRestore,
         ResizeSmaller,
         ResizeLarger,
-        ActionCount
     };
 
     // Draws actions the way a restless person would: mostly flips, now and then everything else.
-    static std::vector<int> randomActions(std::uint32_t seed, int count);
-    static QString name(int action);
-    static QStringList names(const std::vector<int> &actions);
+    static std::vector<Action> randomActions(std::uint32_t seed, int count);
+    static QString name(Action action);
+    static QStringList names(const std::vector<Action> &actions);
 
     // Plays the actions on a fresh window whose cards come from the seed; returns the first
     // broken invariant, with the number of the action after which it broke.
-    static std::optional<QString> play(std::uint32_t seed, const std::vector<int> &actions);
+    static std::optional<QString> play(std::uint32_t seed, const std::vector<Action> &actions);
 
     // The shortest list found, by removing ever smaller chunks, that still fails.
-    static std::vector<int> shrink(std::uint32_t seed, std::vector<int> actions, int maxReplays);
+    static std::vector<Action> shrink(std::uint32_t seed, std::vector<Action> actions,
+                                      int maxReplays);
 };
