@@ -2,6 +2,7 @@
 
 #include "bevelpanel.h"
 #include "designfont.h"
+#include "maximizelock.h"
 #include "productinfo.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TFAbout::TFAbout(QWidget *parent)
     setWindowIcon(QIcon(blank));
     setFont(designFont(11));
     setFixedSize(298, 136);
+    new MaximizeLock(this); // owned by the box
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

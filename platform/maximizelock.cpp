@@ -1,15 +1,58 @@
 #include "maximizelock.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return result;
+}
+
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
 MaximizeLock::MaximizeLock(QWidget *window) : QObject(window), m_window(window)
 {
-    m_window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                             Qt::WindowCloseButtonHint);
+    // The window keeps the buttons it asked for, less maximise; one that asked for none gets
+    // the usual ones.
+    Qt::WindowFlags flags = m_window->windowFlags();
+    if (!(flags & Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    m_window->setWindowFlags(flags &
+                             ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
     m_window->installEventFilter(this);
+    if (x11Connection())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+MaximizeLock::~MaximizeLock()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
 }
 
 void MaximizeLock::show(ShowCommand command)
@@ -31,15 +74,64 @@ void MaximizeLock::show(ShowCommand command)
 bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::WindowStateChange) {
-        if (!m_window->isMaximized()) {
+        if (!m_window->isMaximized())
             m_maximizedByShowCommand = false;
-        } else if (!m_maximizedByShowCommand) {
+        if (m_window->windowState() & Refused && !m_maximizedByShowCommand) {
             // Undone from the event loop: changing the state inside its own change event is
             // not reliable.
             QTimer::singleShot(0, m_window, [window = m_window] {
-                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+                window->setWindowState(window->windowState() & ~Refused);
             });
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t" || m_maximizedByShowCommand || !m_window->winId())
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    if (property->window == xcb_window_t(m_window->winId()))
+        undoX11States();
+    return false;
+}
+
+void MaximizeLock::undoX11States()
+{
+    xcb_connection_t *connection = x11Connection();
+    const xcb_window_t window = xcb_window_t(m_window->winId());
+    const xcb_atom_t netWmState = atom(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 3> refused = {atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                               atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                               atom(connection, "_NET_WM_STATE_FULLSCREEN")};
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 32);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return;
+    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        if (std::find(refused.begin(), refused.end(), states[i]) == refused.end())
+            continue;
+        // The window manager owns the state: ask it, as a pager would, to drop this one.
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = netWmState;
+        request.data.data32[0] = 0; // remove
+        request.data.data32[1] = states[i];
+        request.data.data32[3] = 1; // from an application
+        xcb_send_event(connection, 0,
+                       xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&request));
+    }
+    free(reply);
+    xcb_flush(connection);
 }

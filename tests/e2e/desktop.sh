@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What a desktop's window manager may do to the trainer, under openbox: every way of maximising
+# it or making it fullscreen is undone, the About box offers nothing but close, and the window
+# names the desktop entry it belongs to.
+# Usage: desktop.sh PATH-TO-vantrel PATH-TO-desktop-entry
+set -uo pipefail
+program=$1
+entry=$2
+here=$(dirname "$0")
+source "$here/xsession.sh"
+source "$here/../checks.sh"
+
+title="Card counting     Hi / Lo"
+xsession_start || exit 1
+trap 'kill "$pid" 2>/dev/null; xsession_stop' EXIT
+
+start() { # starts the program with the given arguments; sets pid and win
+  "$program" "$@" >/dev/null 2>&1 &
+  pid=$!
+  win=$(xsession_window "$title") || { echo "no window"; exit 1; }
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+}
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+
+states() { xprop -id "$win" _NET_WM_STATE | sed 's/.*= *//'; }
+size() { xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+normal() { [ -z "$(states)" ] && [ "$(size)" = "$1" ]; }
+
+# Watches the window manager's state while a request runs, so that a request that never
+# reached the window (a click beside the button) cannot pass as undone.
+spy_start() {
+  spy=$(mktemp)
+  timeout 10 xprop -spy -id "$win" _NET_WM_STATE >"$spy" 2>/dev/null &
+  spy_pid=$!
+  eventually grep -q _NET_WM_STATE "$spy"
+}
+spy_saw() { grep -q "$1" "$spy"; } # STATE: the state was set at some moment
+spy_stop() {
+  kill "$spy_pid" 2>/dev/null
+  wait "$spy_pid" 2>/dev/null
+  rm -f "$spy"
+}
+
+start
+designed=$(size)
+check "the window opens at its designed size" [ "$designed" = 450x225 ]
+
+# The requests a window manager or pager can make, each undone at once.
+for request in maximized_vert,maximized_horz maximized_vert maximized_horz fullscreen; do
+  spy_start
+  wmctrl -i -r "$win" -b add,"$request"
+  first=${request%%,*}
+  check "a request for $request reached the window" eventually spy_saw "_NET_WM_STATE_${first^^}"
+  check "and was undone: the window is back to $designed" eventually normal "$designed"
+  spy_stop
+done
+
+# openbox draws a maximise button: button 1 maximises, 2 only vertically, 3 only horizontally.
+read -r left top < <(xwininfo -id "$win" |
+  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+button_x=$((left + 450 - 27)) button_y=$((top - 10))
+for button in 1 2 3; do
+  spy_start
+  xdotool mousemove "$button_x" "$button_y" click "$button"
+  check "mouse button $button on the maximise button maximised" eventually spy_saw MAXIMIZED
+  check "and was undone" eventually normal "$designed"
+  spy_stop
+done
+
+check "the window's class names the desktop entry's StartupWMClass" \
+  grep -qx "StartupWMClass=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')" "$entry"
+
+# The About box is fixed in size: openbox offers no maximise for it.
+xdotool key --delay 50 alt+a Return
+about=$(xsession_window "About ")
+check "the About box opens" [ -n "$about" ]
+check "the About box allows no maximising" \
+  bash -c "! xprop -id '$about' _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+wmctrl -i -r "$about" -b add,fullscreen
+check "and a fullscreen request is undone" eventually bash -c \
+  "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
+xdotool key Return
+stop
+
+# The show command still starts it maximised.
+start -maximized
+check "-maximized starts it maximised" eventually bash -c \
+  "xprop -id '$win' _NET_WM_STATE | grep -q MAXIMIZED_VERT"
+stop
+
+checks_done
