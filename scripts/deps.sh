@@ -18,4 +18,4 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 # The end-to-end tests run the real program in an X server with a window manager; others
 # validate the desktop files, trace the program's system calls and look into the package.
 VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick
-  desktop-file-utils appstream strace binutils dpkg-dev file)
+  desktop-file-utils appstream strace binutils dpkg-dev file lintian)

@@ -24,15 +24,24 @@ check "the AppStream metadata" has "./usr/share/metainfo/$id.metainfo.xml"
 for size in "${icon_sizes[@]}"; do
   check "the ${size} pixel icon" has "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
+check "the manual page" has ./usr/share/man/man1/vantrel.1.gz
+check "the copyright file" has ./usr/share/doc/vantrel/copyright
+check "the changelog" has ./usr/share/doc/vantrel/changelog.gz
 check "and nothing else but folders" \
-  bash -c "[ \$(dpkg-deb -c '$deb' | grep -vc '^d') -eq $((3 + ${#icon_sizes[@]})) ]"
+  bash -c "[ \$(dpkg-deb -c '$deb' | grep -vc '^d') -eq $((6 + ${#icon_sizes[@]})) ]"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "it is called vantrel" [ "$(field Package)" = vantrel ]
-check "it stands in the games section" [ "$(field Section)" = games ]
+check "it stands in the education section" [ "$(field Section)" = education ]
+check "it recommends Qt's Wayland plugin" [ "$(field Recommends)" = qt6-wayland ]
 check "it has a maintainer" test -n "$(field Maintainer)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6; do
   check "it depends on $library" bash -c "dpkg-deb -f '$deb' Depends | grep -Eq '(^|, )$library( |,|\$)'"
 done
+
+# Debian's own policy checker: no error, no warning, pedantic tags included.
+lintian_report=$(lintian --pedantic --fail-on none "$deb" 2>/dev/null)
+check "lintian finds nothing" [ -z "$lintian_report" ]
+[ -z "$lintian_report" ] || echo "$lintian_report"
 
 checks_done

@@ -21,7 +21,7 @@ check "the desktop entry is valid" desktop-file-validate "$desktop"
 check "it starts vantrel" grep -qx 'Exec=vantrel' "$desktop"
 check "it names the icon by the application id" grep -qx "Icon=$id" "$desktop"
 check "the AppStream metadata is valid" \
-  appstreamcli validate --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml"
+  appstreamcli validate --pedantic --no-net --no-color "$root/usr/share/metainfo/$id.metainfo.xml"
 for size in "${icon_sizes[@]}"; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   check "the ${size} pixel icon is a ${size} x ${size} picture in its theme folder" \
