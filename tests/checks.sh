@@ -29,6 +29,14 @@ eventually() { # a command that must succeed within five seconds, tried every te
   return 1
 }
 
+steadily() { # a command that must keep succeeding for half a second: for what must not happen
+  local i
+  for i in $(seq 5); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
+
 differs() { # OLD COMMAND...: what the command prints now is not OLD
   local old=$1
   shift
