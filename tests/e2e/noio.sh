@@ -21,7 +21,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout -k 5 30 strace -f -qq \
 tracer=$!
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
 xsession_activate "$win" || { echo "FAIL - the window never took the focus"; exit 1; }
-vantrel_client_top "$win" >/dev/null || { echo "FAIL - the window never showed the table"; exit 1; }
+vantrel_client_top "$win" >/dev/null || { echo "FAIL - no table in the window"; exit 1; }
 # Shuffle, flip a few, change the settings, then open and close the About box: once it is gone,
 # the program has handled every key before, and Alt+F4 closes the main window.
 xdotool key --delay 60 Return Return space Return alt+o t Return alt+d 2 Tab Return Return alt+a a

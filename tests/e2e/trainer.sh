@@ -58,7 +58,7 @@ xsession_start || exit 1
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.
 start
 focus
-top=$(vantrel_client_top "$win") || { echo "FAIL - the window never showed the table"; exit 1; }
+top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
 window_colour=$(table_colour)
 back=$(slot1)
 press Return
