@@ -10,7 +10,9 @@ source "$here/xsession.sh"
 source "$here/../checks.sh"
 
 trace=$(mktemp)
-trap 'xsession_stop; rm -f "$trace"' EXIT
+tracer=
+# strace ignores TERM; its tracee, in timeout's process group, does not.
+trap '[ -z "$tracer" ] || kill -- -"$tracer" 2>/dev/null; xsession_stop; rm -f "$trace"' EXIT
 xsession_start || exit 1
 
 # LeakSanitizer cannot run under ptrace; leaks are the other tests' business. The program gets

@@ -52,7 +52,8 @@ watch_states() {
 }
 maximise_undone() { grep -q MAXIMIZED "$states" && ! tail -n 1 "$states" | grep -q MAXIMIZED; }
 
-trap 'xsession_stop; rm -f "$states"' EXIT
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; xsession_stop; rm -f "$states"' EXIT
 xsession_start || exit 1
 
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.

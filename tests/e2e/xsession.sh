@@ -48,20 +48,20 @@ EOF
     3>"$dir/bus.address" >"$dir/bus.log" 2>&1 &
   XSESSION_BUS=$!
   xsession_await "$XSESSION_BUS" test -s "$dir/bus.address" ||
-    { xsession_fail "the session bus (dbus-daemon)" "$dir/bus.log"; return 1; }
+    { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
 
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   XSESSION_XVFB=$!
   xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
-    { xsession_fail "the X server (Xvfb)" "$dir/xvfb.log"; return 1; }
+    { xsession_fail "the X server (Xvfb)" "$XSESSION_XVFB" "$dir/xvfb.log"; return 1; }
   export DISPLAY=":$(head -n 1 "$dir/display")"
 
   openbox >"$dir/openbox.log" 2>&1 &
   XSESSION_WM=$!
   xsession_await "$XSESSION_WM" xsession_wm_ready ||
-    { xsession_fail "the window manager (openbox)" "$dir/openbox.log"; return 1; }
+    { xsession_fail "the window manager (openbox)" "$XSESSION_WM" "$dir/openbox.log"; return 1; }
   unset QT_QPA_PLATFORM
 }
 
@@ -75,25 +75,37 @@ xsession_stop() {
   XSESSION_DIR=
 }
 
+# Tries a command every twentieth of a second until it succeeds, for at most five seconds of
+# the clock (a command that is slow to try does not stretch the wait).
+xsession_poll() {
+  local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
+}
+
 # Waits up to five seconds for a command to succeed while process PID lives.
 xsession_await() { # PID COMMAND...
-  local pid=$1 i
+  local pid=$1
   shift
-  for i in $(seq 50); do
-    "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  xsession_poll xsession_ready_or_gone "$pid" "$@" && kill -0 "$pid" 2>/dev/null
+}
+xsession_ready_or_gone() { # PID COMMAND...: stops the wait early when PID has ended
+  local pid=$1
+  shift
+  "$@" || ! kill -0 "$pid" 2>/dev/null
 }
 
 # Openbox marks the root window once it manages the screen.
 xsession_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-xsession_fail() { # WHAT LOG: says what did not come up and why, then stops the rest
+xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops the rest
+  local why="did not come up within five seconds"
+  kill -0 "$2" 2>/dev/null || why="ended before it came up"
   {
-    echo "xsession: $1 did not come up within five seconds; the end of its output:"
-    tail -n 10 "$2" | sed 's/^/  | /'
+    echo "xsession: $1 $why; the end of its output:"
+    tail -n 10 "$3" | sed 's/^/  | /'
   } >&2
   xsession_stop
 }
@@ -111,14 +123,11 @@ xsession_end() { # PID
 }
 
 # Prints the id of the first window with this exact title, waiting up to five seconds for it.
-xsession_window() {
-  local title=$1 id i
-  for i in $(seq 100); do
-    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
+xsession_window() { xsession_poll xsession_first_window "^$1\$"; }
+xsession_first_window() {
+  local id
+  id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
 }
 
 # Activates a window and waits up to five seconds until it has the focus.
@@ -136,14 +145,11 @@ xsession_pixel() {
 # The top of the trainer's client area, below the menu bar whose height depends on the font:
 # the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to five
 # seconds for the first frame (until then the window is all black); fails without one.
-vantrel_client_top() {
-  local id=$1 i y
-  for i in $(seq 50); do
-    # One column from 50 pixels down: the table's colour, then the back's black edge.
-    y=$(import -silent -window "$id" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
-      awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
-    [ -n "$y" ] && { echo "$y"; return 0; }
-    sleep 0.1
-  done
-  return 1
+vantrel_client_top() { xsession_poll vantrel_back_edge "$1"; }
+vantrel_back_edge() {
+  local y
+  # One column from 50 pixels down: the table's colour, then the back's black edge.
+  y=$(import -silent -window "$1" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
+    awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
+  [ -n "$y" ] && echo "$y"
 }
