@@ -1,6 +1,6 @@
 # A private desktop for driving the real program as a person would: an X server, a small window
-# manager and a session bus, with a home and runtime folder of its own so that nothing outside
-# is read or written. Sourced by the end-to-end scripts and the benchmarks.
+# manager and a session bus, with a home and runtime folder of its own so that nothing lands in
+# the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
 #
 # `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
 # XDG_RUNTIME_DIR at it for the rest of the script; when a part does not come up it says so on
