@@ -8,34 +8,63 @@ out=${1:-/tmp/vantrel-screenshots}
 build=$(cd "${2:-$here/../build/release}" && pwd)
 vantrel=$build/app/vantrel
 mkdir -p "$out"
-title="Card counting     Hi / Lo"
 
 source "$here/../tests/e2e/xsession.sh"
+source "$here/../tests/checks.sh"
+trap xsession_stop EXIT
 
-# Real key presses, each given time to be handled and painted.
-press() { xdotool key --delay 80 "$@"; sleep 0.4; }
+press() { xdotool key --delay 80 "$@"; }
+picture() { import -silent -window "$1" ppm:- 2>/dev/null | md5sum; }
+# Until Qt draws, a window shows black (and cannot be read before it is mapped).
+drawn() {
+  local corner
+  corner=$(xsession_pixel "$1" 2 2)
+  [ -n "$corner" ] && [ "$corner" != "0,0,0" ]
+}
+# Waits up to five seconds for a window's picture to differ from OLD and hold still for a tenth
+# of a second, so that a screenshot shows what a key did, painted in full.
+settled_after() { # ID OLD
+  local id=$1 old=$2 now previous= i
+  for i in $(seq 50); do
+    now=$(picture "$id")
+    [ "$now" != "$old" ] && [ "$now" = "$previous" ] && return 0
+    previous=$now
+    sleep 0.1
+  done
+  echo "the window did not settle" >&2
+  return 1
+}
+no_about() { ! xdotool search --onlyvisible --name '^About $' >/dev/null; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 for scale in 1 1.5 2; do
   case $scale in
     2) xsession_start 2560x1600 ;;
     *) xsession_start 1920x1200 ;;
   esac
-  QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=$XSESSION_DIR "$vantrel" >/dev/null 2>&1 &
+  QT_SCALE_FACTOR=$scale "$vantrel" >/dev/null 2>&1 &
   pid=$!
-  win=$(xsession_window "$title")
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-  sleep 0.5
+  win=$(xsession_window "$VANTREL_TITLE") || { echo "the trainer showed no window" >&2; exit 1; }
+  xsession_activate "$win" || { echo "the trainer did not take the focus" >&2; exit 1; }
+  eventually drawn "$win" || { echo "the trainer drew nothing" >&2; exit 1; }
   # Flip, flip 4; then Enter on Shuffle, which has the focus, and Enter on Flip.
-  press alt+f 4
+  before=$(picture "$win")
+  press alt+f 4 Return
+  settled_after "$win" "$before"
+  shuffled=$(picture "$win")
   press Return
-  press Return
+  settled_after "$win" "$shuffled"
   import -silent -window "$win" "$out/trainer-$scale.png"
   press alt+a a
-  about=$(xsession_window "About ")
-  sleep 0.3
+  about=$(xsession_window "About ") || { echo "the About box did not open" >&2; exit 1; }
+  eventually drawn "$about" || { echo "the About box drew nothing" >&2; exit 1; }
+  settled_after "$about" ""
   import -silent -window "$about" "$out/about-$scale.png"
+  # Alt+F4 closes the window that has the focus: the About box first has to be gone.
   press Return
+  eventually no_about || { echo "the About box did not close" >&2; exit 1; }
   press alt+F4
+  eventually ended || { echo "the trainer did not end" >&2; exit 1; }
   wait "$pid" || true
   xsession_stop
   echo "$out/trainer-$scale.png $out/about-$scale.png"

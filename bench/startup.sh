@@ -24,29 +24,18 @@ for program in "$vantrel" "$floor" "$probe"; do
 done
 
 source "$here/../tests/e2e/xsession.sh"
+results=$(mktemp -d)
+trap 'xsession_stop; rm -rf "$results"' EXIT
 xsession_start
-runtime=$(mktemp -d)
-trap 'xsession_stop; rm -rf "$runtime"' EXIT
-# Both programs start alike, without a warning about the runtime folder.
-export XDG_RUNTIME_DIR=$runtime
 
-# The menu bar's height depends on the font: find the top edge of the card back in slot 1, which
-# stands 50 pixels below the client area's top.
+# Where the trainer's client area starts, and the colour of its table.
 "$vantrel" >/dev/null 2>&1 &
 pid=$!
-win=$(xsession_window "Card counting     Hi / Lo")
-sleep 0.5
-top=
-for y in $(seq 0 60); do
-  if [ "$(xsession_pixel "$win" 40 $((y + 50)))" = "0,0,0" ]; then
-    top=$y
-    break
-  fi
-done
+win=$(xsession_window "$VANTREL_TITLE") || { echo "the trainer showed no window" >&2; exit 1; }
+top=$(vantrel_client_top "$win") || { echo "could not find the card back in slot 1" >&2; exit 1; }
 window_colour=$(xsession_pixel "$win" 200 $((top + 100)) | awk -F, '{ printf "%02x%02x%02x", $1, $2, $3 }')
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-[ -n "$top" ] || { echo "could not find the card back in slot 1" >&2; exit 1; }
 
 # The trainer's first frame: the black edge of the back in slot 1 and the window colour of the
 # table beside it (before Qt draws, the window shows black). The floor's: the window colour.
@@ -64,21 +53,21 @@ measure() { # appends "ms hwm_kib" of one run to the file named first
 # One run of each first, so that both start from a warm file cache.
 "${floor_probe[@]}" "$floor" >/dev/null
 "${vantrel_probe[@]}" "$vantrel" >/dev/null
-: >"$runtime/floor" && : >"$runtime/vantrel"
+: >"$results/floor" && : >"$results/vantrel"
 for _ in $(seq "$runs"); do
-  measure "$runtime/floor" "${floor_probe[@]}" "$floor"
-  measure "$runtime/vantrel" "${vantrel_probe[@]}" "$vantrel"
+  measure "$results/floor" "${floor_probe[@]}" "$floor"
+  measure "$results/vantrel" "${vantrel_probe[@]}" "$vantrel"
 done
 
 median() { # column of a file
   sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
     if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-f_ms=$(median "$runtime/floor" 1)
-v_ms=$(median "$runtime/vantrel" 1)
-f_kib=$(median "$runtime/floor" 2)
-v_kib=$(median "$runtime/vantrel" 2)
-awk -v n="$(wc -l <"$runtime/vantrel")" -v fm="$f_ms" -v vm="$v_ms" -v fk="$f_kib" -v vk="$v_kib" 'BEGIN {
+f_ms=$(median "$results/floor" 1)
+v_ms=$(median "$results/vantrel" 1)
+f_kib=$(median "$results/floor" 2)
+v_kib=$(median "$results/vantrel" 2)
+awk -v n="$(wc -l <"$results/vantrel")" -v fm="$f_ms" -v vm="$v_ms" -v fk="$f_kib" -v vk="$v_kib" 'BEGIN {
   printf "%d runs each, medians      first frame   peak memory\n", n
   printf "floor (empty Qt window)   %8.1f ms   %6.1f MiB\n", fm, fk / 1024
   printf "vantrel                   %8.1f ms   %6.1f MiB\n", vm, vk / 1024

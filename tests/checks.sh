@@ -21,12 +21,19 @@ checks_done() {
 }
 
 eventually() { # a command that must succeed within five seconds, tried every tenth of a second
-  local i
-  for i in $(seq 50); do
-    "$@" && return 0
+  local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
     sleep 0.1
   done
-  return 1
+}
+
+steadily() { # a command that must keep succeeding for half a second: for what must not happen
+  local i
+  for i in $(seq 5); do
+    "$@" || return 1
+    sleep 0.1
+  done
 }
 
 differs() { # OLD COMMAND...: what the command prints now is not OLD

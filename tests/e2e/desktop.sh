@@ -10,15 +10,14 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/../checks.sh"
 
-title="Card counting     Hi / Lo"
 xsession_start || exit 1
 trap 'kill "$pid" 2>/dev/null; xsession_stop' EXIT
 
 start() { # starts the program with the given arguments; sets pid and win
   "$program" "$@" >/dev/null 2>&1 &
   pid=$!
-  win=$(xsession_window "$title") || { echo "no window"; exit 1; }
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  win=$(xsession_window "$VANTREL_TITLE") || { echo "no window"; exit 1; }
+  xsession_activate "$win"
 }
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 

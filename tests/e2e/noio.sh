@@ -1,27 +1,36 @@
 #!/usr/bin/env bash
 # Runs the real trainer under strace while a person uses it, and fails if it opens a file for
-# writing or a connection other than the display's, the desktop bus's or the system's name
-# service's.
+# writing or a connection other than the display's, the session bus's, the system bus's or the
+# system's name service's.
 # Usage: noio.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
+source "$here/../checks.sh"
 
-xsession_start
 trace=$(mktemp)
-trap 'xsession_stop; rm -f "$trace"' EXIT
+tracer=
+# strace ignores TERM; its tracee, in timeout's process group, does not.
+trap '[ -z "$tracer" ] || kill -- -"$tracer" 2>/dev/null; xsession_stop; rm -f "$trace"' EXIT
+xsession_start || exit 1
 
-# LeakSanitizer cannot run under ptrace; leaks are the other tests' business.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" strace -f -qq -e trace=open,openat,openat2,creat,socket,connect,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate \
+# LeakSanitizer cannot run under ptrace; leaks are the other tests' business. The program gets
+# thirty seconds, so that a fault fails the test rather than hangs it.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout -k 5 30 strace -f -qq \
+  -e trace=open,openat,openat2,creat,socket,connect,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate \
   -o "$trace" "$program" >/dev/null 2>&1 &
 tracer=$!
-win=$(xsession_window "Card counting     Hi / Lo") || { echo "FAIL - no window"; exit 1; }
-xdotool windowactivate --sync "$win" >/dev/null 2>&1
-sleep 0.3
-# Shuffle, flip a few, open and close the About box, change the settings, then quit.
-xdotool key --delay 60 Return Return space Return alt+a a Return alt+o t Return alt+d 2 Tab Return Return
-sleep 0.3
+win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
+xsession_activate "$win" || { echo "FAIL - the window never took the focus"; exit 1; }
+vantrel_client_top "$win" >/dev/null || { echo "FAIL - no table in the window"; exit 1; }
+# Shuffle, flip a few, change the settings, then open and close the About box: once it is gone,
+# the program has handled every key before, and Alt+F4 closes the main window.
+xdotool key --delay 60 Return Return space Return alt+o t Return alt+d 2 Tab Return Return alt+a a
+xsession_window "About " >/dev/null || { echo "FAIL - the About box did not open"; exit 1; }
+xdotool key Return
+no_about() { ! xdotool search --name '^About $' >/dev/null; }
+eventually no_about || { echo "FAIL - the About box did not close"; exit 1; }
 xdotool key alt+F4
 wait "$tracer"
 code=$?
@@ -38,19 +47,19 @@ report() {
 # /dev/null is where the platform sends what it discards.
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|truncate' "$trace" |
   grep -v '"/dev/null"')
-# Qt creates its runtime folder when the desktop has not set one; it writes nothing into it.
-made=$(grep -E 'mkdir\(' "$trace" | grep -v -E 'mkdir\("/tmp/runtime-[^"/]*",')
 [ -z "$writes" ] || report "it wrote files: $writes"
+# Qt makes sure that its runtime folder exists; the session has made it.
+made=$(grep -E 'mkdir\(' "$trace" | grep -v -F "mkdir(\"$XDG_RUNTIME_DIR\",")
 [ -z "$made" ] || report "it made folders: $made"
 
-# Sockets: only local ones, and connections only to the display, the session's desktop bus (the
-# accessibility bus among it) and glibc's name service cache.
+# Sockets: only local ones, and connections only to the display, the session's bus, the system
+# bus and glibc's name service cache.
 network=$(grep -E 'socket\((AF_INET|AF_INET6|AF_PACKET)' "$trace")
 [ -z "$network" ] || report "it opened network sockets: $network"
 connections=$(grep -E 'connect\(' "$trace" |
   grep -v -E 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
-  grep -v -E 'sun_path="/(var/)?run/nscd/socket"' |
-  grep -v -E 'sun_path=@?"(/run/user/[0-9]+/(bus|at-spi/bus[^"]*)|/(var/)?run/dbus/system_bus_socket|/tmp/dbus-[^"]*)"')
+  grep -v -F "sun_path=\"$XSESSION_BUS_SOCKET\"" |
+  grep -v -E 'sun_path="/(var/)?run/(dbus/system_bus_socket|nscd/socket)"')
 [ -z "$connections" ] || report "it connected elsewhere: $connections"
 
 opened=$(grep -c -E 'open(at)?\(' "$trace")

@@ -7,22 +7,17 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/../checks.sh"
 
-
-title="Card counting     Hi / Lo"
-# Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does.
-press() {
-  xdotool key --delay 50 "$@"
-  settle
-}
+# Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does. The
+# program handles them in order; each check waits for what it looks for.
+press() { xdotool key --delay 50 "$@"; }
 
 start() { # starts the program with the given arguments; sets pid and win
   "$program" "$@" >/dev/null 2>&1 &
   pid=$!
-  win=$(xsession_window "$title") || { echo "no window"; return 1; }
-  settle
+  win=$(xsession_window "$VANTREL_TITLE") || { echo "no window"; return 1; }
 }
 
-focus() { xdotool windowactivate --sync "$win" >/dev/null 2>&1; settle; }
+focus() { xsession_activate "$win"; }
 
 ended_with() { # waits up to five seconds for the program to end with the given code
   local want=$1 i code
@@ -41,39 +36,30 @@ ended_with() { # waits up to five seconds for the program to end with the given 
 }
 
 wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-net_state() { xprop -id "$win" _NET_WM_STATE 2>/dev/null; }
-settle() { sleep 0.3; }
-
-# The client area starts below the menu bar, whose height depends on the font: find the top
-# edge of the card back in slot 1, which stands 50 pixels below the client area's top.
-client_top() {
-  local y i
-  for i in $(seq 50); do # the first frame may take a moment to come
-    for y in $(seq 0 60); do
-      if [ "$(xsession_pixel "$win" 40 $((y + 50)))" = "0,0,0" ]; then
-        echo "$y"
-        return
-      fi
-    done
-    sleep 0.1
-  done
-  echo 0
-}
 # Slot 1 within its transparent corners, and a point of the card area beside it.
 slot1() { import -silent -window "$win" -crop "71x95+21+$((top + 51))" +repage ppm:- | md5sum; }
 table_colour() { xsession_pixel "$win" 200 $((top + 100)); }
 maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED; }
-not_maximised() { ! maximised; }
 iconic() { [ "$(wm_state)" = "Iconic" ]; }
 normal() { [ "$(wm_state)" = "Normal" ]; }
+about_shown() { xdotool search --onlyvisible --name '^About $' >/dev/null; }
+no_about() { ! about_shown; }
+# Every change of the window manager's state of the window, one line each, as it happens.
+states=$(mktemp)
+watch_states() {
+  timeout 10 stdbuf -oL xprop -spy -id "$win" _NET_WM_STATE >"$states" 2>/dev/null &
+  eventually test -s "$states" # the first line is the state now
+}
+maximise_undone() { grep -q MAXIMIZED "$states" && ! tail -n 1 "$states" | grep -q MAXIMIZED; }
 
-xsession_start
-trap xsession_stop EXIT
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; xsession_stop; rm -f "$states"' EXIT
+xsession_start || exit 1
 
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.
 start
 focus
-top=$(client_top)
+top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
 window_colour=$(table_colour)
 back=$(slot1)
 press Return
@@ -85,19 +71,19 @@ after=$(slot1)
 press space
 check "the space bar flips again" eventually differs "$after" slot1
 
-# The window manager cannot maximise it.
+# The window manager cannot maximise it: openbox does, and the program undoes it at once.
+watch_states
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-settle
-check "a window manager's maximise is undone" eventually not_maximised
+check "a window manager's maximise is undone" eventually maximise_undone
 
 # The About box opens from the menu with its access keys and closes with Enter, not Escape.
 focus
 press alt+a a
-check "Alt+A, A opens the About box" eval "xsession_window \"About \" >/dev/null"
+check "Alt+A, A opens the About box" eventually about_shown
 press Escape
-check "Escape leaves the About box open" eval "xsession_window \"About \" >/dev/null"
+# Nothing to wait for: it must stay, so watch it for a while.
+check "Escape leaves the About box open" steadily about_shown
 press Return
-no_about() { ! xdotool search --name '^About $' >/dev/null; }
 check "Enter closes the About box" eventually no_about
 
 press alt+F4
@@ -111,7 +97,6 @@ check "Game, Exit ends the program with code 0" ended_with 0
 
 # The show commands.
 start -iconic
-settle
 check "-iconic starts it minimised" eventually iconic
 focus
 check "restored, it shows normally" eventually normal
@@ -119,7 +104,6 @@ press alt+F4
 check "and still ends with code 0" ended_with 0
 
 start -maximized
-settle
 check "-maximized starts it maximised" eventually maximised
 focus
 press alt+F4

@@ -1,43 +1,138 @@
-# A private X server with a small window manager, for driving the real program as a person would.
-# Sourced by the end-to-end scripts; `xsession_start [WIDTHxHEIGHT]` sets DISPLAY,
-# `xsession_stop` ends it all.
+# A private desktop for driving the real program as a person would: an X server, a small window
+# manager and a session bus, with a home and runtime folder of its own so that nothing lands in
+# the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
+#
+# `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
+# XDG_RUNTIME_DIR at it for the rest of the script; when a part does not come up it says so on
+# stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
+# also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
+# leaves nothing running. Closing the display also ends the programs shown on it.
+
+# The trainer's main window, as the window manager sees its title (five spaces).
+VANTREL_TITLE="Card counting     Hi / Lo"
+
+XSESSION_DIR=
+XSESSION_XVFB=
+XSESSION_WM=
+XSESSION_BUS=
+XSESSION_BUS_SOCKET=
 
 xsession_start() {
   local size=${1:-1280x800}
-  XSESSION_DIR=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$XSESSION_DIR/display" \
-    >"$XSESSION_DIR/xvfb.log" 2>&1 &
+  XSESSION_DIR=$(mktemp -d) || return 1
+  local dir=$XSESSION_DIR
+  mkdir -m 700 "$dir/home" "$dir/runtime"
+  export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
+  # Everything else that would lead to the real desktop's files, buses or session manager.
+  unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME AT_SPI_BUS_ADDRESS \
+    SESSION_MANAGER XAUTHORITY
+
+  # A bare session bus: it activates no services, so nothing started through it outlives it.
+  # Without one, the bus library would autolaunch a bus that outlives the program.
+  XSESSION_BUS_SOCKET=$dir/bus
+  cat >"$dir/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$XSESSION_BUS_SOCKET</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile --nosyslog --print-address=3 \
+    3>"$dir/bus.address" >"$dir/bus.log" 2>&1 &
+  XSESSION_BUS=$!
+  xsession_await "$XSESSION_BUS" test -s "$dir/bus.address" ||
+    { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
+
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
+    >"$dir/xvfb.log" 2>&1 &
   XSESSION_XVFB=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$XSESSION_DIR/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$XSESSION_DIR/display")"
-  openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
+  xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
+    { xsession_fail "the X server (Xvfb)" "$XSESSION_XVFB" "$dir/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n 1 "$dir/display")"
+
+  openbox >"$dir/openbox.log" 2>&1 &
   XSESSION_WM=$!
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.05
-  done
+  xsession_await "$XSESSION_WM" xsession_wm_ready ||
+    { xsession_fail "the window manager (openbox)" "$XSESSION_WM" "$dir/openbox.log"; return 1; }
   unset QT_QPA_PLATFORM
 }
 
 xsession_stop() {
-  kill "$XSESSION_WM" "$XSESSION_XVFB" 2>/dev/null
-  wait "$XSESSION_WM" "$XSESSION_XVFB" 2>/dev/null
-  rm -rf "$XSESSION_DIR"
+  local pid
+  for pid in "$XSESSION_WM" "$XSESSION_XVFB" "$XSESSION_BUS"; do
+    if [ -n "$pid" ]; then xsession_end "$pid"; fi
+  done
+  XSESSION_WM= XSESSION_XVFB= XSESSION_BUS=
+  if [ -n "$XSESSION_DIR" ]; then rm -rf "$XSESSION_DIR"; fi
+  XSESSION_DIR=
+}
+
+# Tries a command every twentieth of a second until it succeeds, for at most five seconds of
+# the clock (a command that is slow to try does not stretch the wait).
+xsession_poll() {
+  local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
+}
+
+# Waits up to five seconds for a command to succeed while process PID lives.
+xsession_await() { # PID COMMAND...
+  local pid=$1
+  shift
+  xsession_poll xsession_ready_or_gone "$pid" "$@" && kill -0 "$pid" 2>/dev/null
+}
+xsession_ready_or_gone() { # PID COMMAND...: stops the wait early when PID has ended
+  local pid=$1
+  shift
+  "$@" || ! kill -0 "$pid" 2>/dev/null
+}
+
+# Openbox marks the root window once it manages the screen.
+xsession_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops the rest
+  local why="did not come up within five seconds"
+  kill -0 "$2" 2>/dev/null || why="ended before it came up"
+  {
+    echo "xsession: $1 $why; the end of its output:"
+    tail -n 10 "$3" | sed 's/^/  | /'
+  } >&2
+  xsession_stop
+}
+
+# Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
+xsession_end() { # PID
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || return 0
+  for i in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
 # Prints the id of the first window with this exact title, waiting up to five seconds for it.
-xsession_window() {
-  local title=$1 id i
-  for i in $(seq 100); do
-    id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
+xsession_window() { xsession_poll xsession_first_window "^$1\$"; }
+xsession_first_window() {
+  local id
+  id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# Activates a window and waits up to five seconds until it has the focus.
+xsession_activate() {
+  timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1
 }
 
 # The colour of one pixel of a window, as "r,g,b".
@@ -45,4 +140,16 @@ xsession_pixel() {
   local id=$1 x=$2 y=$3
   import -silent -window "$id" -crop "1x1+${x}+${y}" +repage txt:- 2>/dev/null \
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# The top of the trainer's client area, below the menu bar whose height depends on the font:
+# the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to five
+# seconds for the first frame (until then the window is all black); fails without one.
+vantrel_client_top() { xsession_poll vantrel_back_edge "$1"; }
+vantrel_back_edge() {
+  local y
+  # One column from 50 pixels down: the table's colour, then the back's black edge.
+  y=$(import -silent -window "$1" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
+    awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
+  [ -n "$y" ] && echo "$y"
 }
