@@ -25,15 +25,17 @@ states() { xprop -id "$win" _NET_WM_STATE | sed 's/.*= *//'; }
 size() { xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 normal() { [ -z "$(states)" ] && [ "$(size)" = "$1" ]; }
 
-# Watches the window manager's state while a request runs, so that a request that never
-# reached the window (a click beside the button) cannot pass as undone.
+# Counts the changes of the window manager's state while a request runs: the state put on and
+# taken off again is two, so a request that never reached the window (a click beside the
+# button) cannot pass as undone. Events, not the property's value, which may already be back.
 spy_start() {
   spy=$(mktemp)
-  timeout 10 xprop -spy -id "$win" _NET_WM_STATE >"$spy" 2>/dev/null &
+  timeout 20 stdbuf -oL xev -id "$win" -event property >"$spy" 2>/dev/null &
   spy_pid=$!
-  eventually grep -q _NET_WM_STATE "$spy"
+  # Ready once it sees a change of a property of our own making.
+  eventually bash -c "xprop -id '$win' -f _VANTREL_PING 8s -set _VANTREL_PING x; grep -q _VANTREL_PING '$spy'"
 }
-spy_saw() { grep -q "$1" "$spy"; } # STATE: the state was set at some moment
+spy_saw() { [ "$(grep -c '(_NET_WM_STATE)' "$spy")" -ge 2 ]; } # the state set and undone
 spy_stop() {
   kill "$spy_pid" 2>/dev/null
   wait "$spy_pid" 2>/dev/null
@@ -48,8 +50,7 @@ check "the window opens at its designed size" [ "$designed" = 450x225 ]
 for request in maximized_vert,maximized_horz maximized_vert maximized_horz fullscreen; do
   spy_start
   wmctrl -i -r "$win" -b add,"$request"
-  first=${request%%,*}
-  check "a request for $request reached the window" eventually spy_saw "_NET_WM_STATE_${first^^}"
+  check "a request for $request reached the window" eventually spy_saw
   check "and was undone: the window is back to $designed" eventually normal "$designed"
   spy_stop
 done
@@ -61,7 +62,7 @@ button_x=$((left + 450 - 27)) button_y=$((top - 10))
 for button in 1 2 3; do
   spy_start
   xdotool mousemove "$button_x" "$button_y" click "$button"
-  check "mouse button $button on the maximise button maximised" eventually spy_saw MAXIMIZED
+  check "mouse button $button on the maximise button maximised" eventually spy_saw
   check "and was undone" eventually normal "$designed"
   spy_stop
 done
