@@ -16,6 +16,9 @@ vantrel_install_missing() {
 
 VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 # The end-to-end tests run the real program in an X server with a window manager; others
-# validate the desktop files, trace the program's system calls and look into the package.
+# validate the desktop files, trace the program's system calls and look into the package; one
+# listens with a real screen reader (Orca, its speech server and the accessibility bus).
 VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick
-  desktop-file-utils appstream strace binutils dpkg-dev file)
+  desktop-file-utils appstream strace binutils dpkg-dev file
+  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+  python3-speechd at-spi2-core libglib2.0-bin dbus-x11)
