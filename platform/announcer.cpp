@@ -35,9 +35,7 @@ void Announcer::say(const QString &text)
 
 void announce(QWidget *window, const QString &text)
 {
-    // Made at the first announcement that someone hears, so that start-up pays nothing for it.
-    if (!QAccessible::isActive())
-        return;
+    // Made at the first announcement, so that start-up pays nothing for it.
     auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer)
         announcer = new Announcer(window);
