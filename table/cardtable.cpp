@@ -2,11 +2,26 @@
 
 #include "cardsheet.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// To a screen reader the table is a picture, named by the window after the cards it shows.
+QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CardTable::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 CardTable::CardTable(QWidget *parent)
     : QWidget(parent), m_strip(devicePixelRatioF()),
@@ -15,6 +30,8 @@ CardTable::CardTable(QWidget *parent)
     setObjectName(QStringLiteral("CardTable"));
     setGeometry(Area);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    QAccessible::installFactory(tableAccessible);
+    m_pictures.fill(NoPicture);
     m_surface.setDevicePixelRatio(m_strip.devicePixelRatio());
     // At start-up the table shows the window colour, with the back in slot 1.
     m_surface.fill(palette().color(QPalette::Window));
@@ -32,6 +49,13 @@ QRect CardTable::slotRect(int slot) const
             QSize(CardSheet::CardWidth, CardSheet::CardHeight)};
 }
 
+int CardTable::picture(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return NoPicture;
+    return m_pictures[static_cast<std::size_t>(slot - 1)];
+}
+
 QColor CardTable::cardAreaColour()
 {
     // What the desktop's menus are drawn with (Qt's menus paint their panel in the Base role).
@@ -43,6 +67,9 @@ void CardTable::showFace(int index, int slot)
     // The strip draws nothing for an index that names no picture.
     if (slot < 1 || slot > SlotCount)
         return;
+    if (index < 0 || index > CardSheet::BackIndex)
+        return;
+    m_pictures[static_cast<std::size_t>(slot - 1)] = index;
     QPainter painter(&m_surface);
     m_strip.draw(painter, slotRect(slot).topLeft(), index);
     update(slotRect(slot));
@@ -52,6 +79,7 @@ void CardTable::blankSlot(int slot)
 {
     if (slot < 1 || slot > SlotCount)
         return;
+    m_pictures[static_cast<std::size_t>(slot - 1)] = NoPicture;
     QPainter painter(&m_surface);
     painter.fillRect(slotRect(slot), cardAreaColour());
     update(slotRect(slot));
@@ -60,6 +88,7 @@ void CardTable::blankSlot(int slot)
 void CardTable::clear()
 {
     m_surface.fill(cardAreaColour());
+    m_pictures.fill(NoPicture);
     showFace(CardSheet::BackIndex, 1);
     update();
 }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
 // The table: the card area between the two panels, with four slots for faces. It keeps what its
 // drawing operations left, so a repaint (window uncovered, restored, resized) shows exactly the
 // same pixels again.
@@ -14,6 +16,8 @@ class CardTable : public QWidget
 
 public:
     static constexpr int SlotCount = 4;
+    // What an empty slot shows.
+    static constexpr int NoPicture = -1;
     // The card area in the window's client area: columns 5 to 348, rows 40 to 158.
     static constexpr QRect Area{5, 40, 344, 119};
 
@@ -29,6 +33,9 @@ public:
     // Fills the card area with the menu colour and puts the back in slot 1.
     void clear();
 
+    // The picture index that slot 1 to 4 shows last, or NoPicture.
+    int picture(int slot) const;
+
     // What the table shows, at the screen's pixel density.
     const QPixmap &surface() const { return m_surface; }
     static QColor cardAreaColour();
@@ -41,4 +48,5 @@ private:
 
     CardStrip m_strip;
     QPixmap m_surface;
+    std::array<int, SlotCount> m_pictures{};
 };

@@ -1,5 +1,7 @@
 #include "ucounting.h"
 
+#include "announcements.h"
+#include "announcer.h"
 #include "bevelpanel.h"
 #include "cardtable.h"
 #include "designfont.h"
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 
 #include <exception>
 
@@ -205,6 +208,7 @@ void TFCounting::FormShow()
     m_drill.PrepareDeck();
     showText(Label2, QString::number(m_drill.CardsLeft()));
     showText(Label4, QString::number(m_drill.RunningCount()));
+    nameTable();
 }
 
 void TFCounting::FormClose()
@@ -218,6 +222,8 @@ void TFCounting::btnShuffleClick()
     m_drill.PrepareDeck();
     showText(Label2, QString::number(m_drill.CardsLeft()));
     m_table->clear();
+    nameTable();
+    say(Announcements::shuffled(m_drill.CardsLeft()));
     btnFlip->setEnabled(true);
     btnFlip->setFocus();
     Timer1->setEnabled(false);
@@ -227,6 +233,8 @@ void TFCounting::btnShuffleClick()
 
 void TFCounting::btnFlipClick()
 {
+    // A shoe that this flip finishes was timed if the timer was already counting.
+    const bool timed = Timer1->isEnabled();
     m_drill.DrawCards();
     // A timer the system cannot give is reported once the flip has finished all its steps; the
     // timer then counts as off, so the next flip tries again.
@@ -241,7 +249,11 @@ void TFCounting::btnFlipClick()
     }
     showText(Label2, QString::number(m_drill.CardsLeft()));
     m_drill.HiLoCount();
-    if (m_drill.CardsLeft() == 0) {
+    nameTable();
+    const bool finished = m_drill.CardsLeft() == 0;
+    say(Announcements::flip(m_drill.FlipCards(), m_drill.CardsLeft(), shownCount(),
+                            finished && timed ? std::optional(Seconds) : std::nullopt));
+    if (finished) {
         btnFlip->setEnabled(false);
         btnShuffle->setFocus();
         Timer1->setEnabled(false);
@@ -262,6 +274,7 @@ void TFCounting::mnudeckClick(int decks)
         mnuflip[2]->setEnabled(true);
     showText(Label2, QString());
     disableFlip();
+    say(Announcements::decksChosen(decks));
 }
 
 void TFCounting::mnuflipClick(int flipSize)
@@ -275,6 +288,7 @@ void TFCounting::mnuflipClick(int flipSize)
         mnuflip[2]->setEnabled(false);
     m_drill.setFlipSize(flipSize);
     disableFlip();
+    say(Announcements::flipSizeChosen(flipSize));
 }
 
 void TFCounting::disableFlip()
@@ -291,6 +305,7 @@ void TFCounting::mnuCountClick()
     const bool show = !mnuCount->isChecked();
     mnuCount->setChecked(show);
     Label4->setVisible(show);
+    say(Announcements::countShown(shownCount()));
 }
 
 void TFCounting::mnuTimerClick()
@@ -303,6 +318,7 @@ void TFCounting::mnuTimerClick()
         mnuTimer->setChecked(true);
         showText(Label5, QStringLiteral("Timer on"));
     }
+    say(Announcements::timerSwitched(mnuTimer->isChecked()));
 }
 
 void TFCounting::Timer1Timer()
@@ -312,7 +328,33 @@ void TFCounting::Timer1Timer()
     if (Seconds == 3600) {
         showText(Label5, QStringLiteral("Very slowly"));
         Timer1->setEnabled(false);
+        say(Announcements::verySlowly());
     }
+}
+
+void TFCounting::say(const QString &text)
+{
+    btnFlip->setAccessibleDescription(text);
+    btnShuffle->setAccessibleDescription(text);
+    announce(this, text);
+}
+
+void TFCounting::nameTable()
+{
+    QStringList pictures;
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
+        const QString words = Announcements::picture(m_table->picture(slot));
+        if (!words.isEmpty())
+            pictures << words;
+    }
+    m_table->setAccessibleName(pictures.join(QStringLiteral(", ")));
+}
+
+std::optional<std::int32_t> TFCounting::shownCount() const
+{
+    if (!mnuCount->isChecked())
+        return std::nullopt;
+    return m_drill.RunningCount();
 }
 
 void TFCounting::mnuHomeClick()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BevelPanel;
 class CardTable;
@@ -58,6 +59,11 @@ private:
     void createMenus();
     void createConnections();
     void disableFlip();
+    // Speaks what changed and keeps it on both buttons for where-am-I and focus arrival.
+    void say(const QString &text);
+    // Names the table after the pictures it shows.
+    void nameTable();
+    std::optional<std::int32_t> shownCount() const;
 
     void showCount(std::int32_t runningCount) override;
     void showFace(std::int32_t cardIndex, std::int32_t slot) override;

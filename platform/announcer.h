@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// The way this platform has a screen reader speak a short text without moving the focus. Qt 6.4
+// has no announcement event, and screen readers ignore changed names of unfocused widgets; a
+// notification that appears is spoken. So the announcer is a notification of no size that
+// appears again with each new text. Nothing of it is ever painted.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent);
+
+    void say(const QString &text);
+};
+
+// Speaks the text through the screen reader, if one listens, on behalf of the window. The one
+// place to change when Qt gains an announcement event of its own.
+void announce(QWidget *window, const QString &text);

@@ -1,0 +1,119 @@
+# A real screen reader, headless: its own session bus, the accessibility bus, a speech server
+# that speaks into ALSA's null device, and Orca writing every utterance to its debug log.
+# Sourced after xsession.sh has set DISPLAY. `screenreader_start` brings it all up or fails
+# loudly, `screenreader_spoken` prints what Orca has said so far (one utterance a line),
+# `screenreader_stop` ends everything it started.
+
+screenreader_fail() {
+  echo "screen reader session: $*" >&2
+  return 1
+}
+
+# Waits up to five seconds for a command to succeed.
+screenreader_wait() {
+  local i
+  for i in $(seq 100); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+screenreader_bus_has() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+
+screenreader_start() {
+  SCREENREADER_DIR=$(mktemp -d)
+  SCREENREADER_PIDS=()
+  SCREENREADER_ORCA=
+  local dir=$SCREENREADER_DIR
+  # A home of its own, so that nothing of the user's settings, caches or other screen readers
+  # is read or changed.
+  mkdir -p "$dir/home" "$dir/run" "$dir/speechd/modules"
+  chmod 700 "$dir/run"
+  export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config
+  export XDG_DATA_HOME=$dir/home/.local/share XDG_CACHE_HOME=$dir/home/.cache
+  unset AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
+
+  # A session bus of its own.
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" \
+    >"$dir/dbus.log" 2>&1 &
+  SCREENREADER_PIDS+=($!)
+  screenreader_wait test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+
+  # The accessibility bus. Asking for its address before it has an owner would have D-Bus
+  # start a second launcher, so wait for the name alone.
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/atspi.log" 2>&1 &
+  SCREENREADER_PIDS+=($!)
+  screenreader_wait screenreader_bus_has org.a11y.Bus \
+    || screenreader_fail "no accessibility bus" || return 1
+  gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true \
+    && gsettings set org.gnome.desktop.interface toolkit-accessibility true \
+    || screenreader_fail "gsettings failed" || return 1
+
+  # Speech into ALSA's null device: with no sound server the default output would fail and the
+  # speech server would stop answering, and Orca with it.
+  cat >"$dir/speechd/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DisableAutoSpawn
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+EOF
+  cp /etc/speech-dispatcher/modules/espeak-ng.conf "$dir/speechd/modules/"
+  local sock=$dir/run/speechd.sock
+  speech-dispatcher --run-single --timeout 0 --config-dir "$dir/speechd" \
+    --log-dir "$dir" --pid-file "$dir/speechd.pid" \
+    --communication-method unix_socket --socket-path "$sock" >"$dir/speechd.out" 2>&1 &
+  SCREENREADER_PIDS+=($!)
+  screenreader_wait test -S "$sock" || screenreader_fail "no speech server" || return 1
+  export SPEECHD_ADDRESS=unix_socket:$sock
+
+  # Orca writes its log through a buffer of its own; to a terminal it writes line by line, so
+  # it runs in one that `script` copies to the log as it comes. Orca refuses to start while
+  # another Orca of the same user runs anywhere on the machine (it looks for the process name),
+  # and this test must not stop someone else's: in a process namespace of its own it sees only
+  # itself.
+  SCREENREADER_LOG=$dir/orca.log
+  local orca=(script --quiet --flush --return --command
+    "orca --disable braille,braille-monitor,sound --debug-file /dev/tty" "$SCREENREADER_LOG")
+  if unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; then
+    orca=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child "${orca[@]}")
+  fi
+  "${orca[@]}" </dev/null >"$dir/orca.out" 2>&1 &
+  SCREENREADER_ORCA=$!
+  # Orca is ready once it has greeted the user ("Screen reader on.").
+  local i
+  for i in $(seq 200); do
+    screenreader_spoken | grep -q . && return 0
+    kill -0 "$SCREENREADER_ORCA" 2>/dev/null || break
+    sleep 0.05
+  done
+  screenreader_fail "Orca did not start (see $SCREENREADER_LOG): $(tail -n 5 "$SCREENREADER_LOG")"
+}
+
+# Every utterance so far, without the quotes and the voice that follows them.
+screenreader_spoken() {
+  tr -d '\r' 2>/dev/null <"$SCREENREADER_LOG" \
+    | sed -n -E "s/^.*SPEECH OUTPUT: '(.*)'(\{.*\}|None)?$/\1/p"
+}
+
+screenreader_stop() {
+  local pid
+  # unshare ignores the polite signals while it waits; killed, it takes Orca with it.
+  if [ -n "${SCREENREADER_ORCA:-}" ]; then
+    kill -KILL "$SCREENREADER_ORCA" 2>/dev/null
+    wait "$SCREENREADER_ORCA" 2>/dev/null
+  fi
+  for pid in "${SCREENREADER_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in "${SCREENREADER_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null
+  done
+  # The launcher ends the accessibility bus, and the registry leaves with its bus.
+  [ -n "${SCREENREADER_KEEP:-}" ] || rm -rf "$SCREENREADER_DIR"
+}

@@ -1,0 +1,172 @@
+#include "announcer.h"
+#include "trainerfixture.h"
+
+#include <QAccessible>
+#include <QShowEvent>
+
+#include <functional>
+
+namespace {
+
+// Draws that take the shoe's first card: the cards come in canonical order.
+std::vector<std::int32_t> inOrder(int draws)
+{
+    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
+}
+
+// Counts the times a widget appears, which is when a screen reader reads a notification.
+class ShowCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+using Step = std::function<void(TrainerFixture &)>;
+Q_DECLARE_METATYPE(Step)
+
+class TestSpokenWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thePanelsAreGroupsAndTheTableAPicture();
+    void theTableIsNamedAfterTheCardsItShows();
+    void eachChangeIsSpokenAndKeptOnBothButtons_data();
+    void eachChangeIsSpokenAndKeptOnBothButtons();
+};
+
+void TestSpokenWindow::thePanelsAreGroupsAndTheTableAPicture()
+{
+    TrainerFixture t;
+    QCOMPARE(accessible(t.child<QWidget>("Panel1"))->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(t.child<QWidget>("Panel2"))->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(t.child<QWidget>("CardTable"))->role(), QAccessible::Graphic);
+}
+
+void TestSpokenWindow::theTableIsNamedAfterTheCardsItShows()
+{
+    TrainerFixture t(inOrder(52));
+    QAccessibleInterface *table = accessible(t.child<QWidget>("CardTable"));
+    QCOMPARE(table->text(QAccessible::Name), "card back");
+    t.choose("mnudeck3");
+    t.choose("mnuflip3");
+    t.choose("mnudeck1");
+    t.click("btnShuffle");
+    QCOMPARE(table->text(QAccessible::Name), "card back");
+    t.click("btnFlip");
+    QCOMPARE(table->text(QAccessible::Name), "two of clubs, two of diamonds, two of hearts");
+    for (int flip = 1; flip < 18; ++flip)
+        t.click("btnFlip");
+    // The short last flip: its empty slots are not named.
+    QCOMPARE(table->text(QAccessible::Name), "ace of spades");
+    t.click("btnShuffle");
+    QCOMPARE(table->text(QAccessible::Name), "card back");
+}
+
+void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("spoken");
+    const auto flipOnce = [](TrainerFixture &t) {
+        t.click("btnShuffle");
+        t.click("btnFlip");
+    };
+    QTest::newRow("a shuffle says the size of the shoe")
+        << Step([](TrainerFixture &t) { t.click("btnShuffle"); }) << "shuffled, 52 cards";
+    QTest::newRow("a flip says its card, the cards left and the count")
+        << Step(flipOnce) << "two of clubs, 51 left, count plus 1";
+    QTest::newRow("a flip with the count hidden leaves the count out")
+        << Step([flipOnce](TrainerFixture &t) {
+               t.choose("mnuCount");
+               flipOnce(t);
+           })
+        << "two of clubs, 51 left";
+    QTest::newRow("showing the count says it") << Step([flipOnce](TrainerFixture &t) {
+        t.choose("mnuCount");
+        flipOnce(t);
+        t.choose("mnuCount");
+    }) << "count plus 1";
+    QTest::newRow("hiding the count says so")
+        << Step([](TrainerFixture &t) { t.choose("mnuCount"); }) << "count hidden";
+    QTest::newRow("a number of decks waits for a shuffle")
+        << Step([](TrainerFixture &t) { t.choose("mnudeck4"); })
+        << "4 decks, Flip waits for a shuffle";
+    QTest::newRow("a flip size waits for a shuffle")
+        << Step([](TrainerFixture &t) { t.choose("mnuflip2"); })
+        << "2 cards a flip, Flip waits for a shuffle";
+    QTest::newRow("the timer switched on")
+        << Step([](TrainerFixture &t) { t.choose("mnuTimer"); }) << "timer on, from the next flip";
+    QTest::newRow("the timer switched off") << Step([](TrainerFixture &t) {
+        t.choose("mnuTimer");
+        t.choose("mnuTimer");
+    }) << "timer off";
+    QTest::newRow("the last flip of a shoe says it is finished")
+        << Step([](TrainerFixture &t) {
+               t.choose("mnuflip4");
+               t.click("btnShuffle");
+               for (int flip = 0; flip < 13; ++flip)
+                   t.click("btnFlip");
+           })
+        << "ace of clubs, ace of diamonds, ace of hearts, ace of spades, 0 left, count 0, "
+           "shoe finished";
+    QTest::newRow("the last flip of a timed shoe says its seconds")
+        << Step([](TrainerFixture &t) {
+               t.choose("mnuflip4");
+               t.choose("mnuTimer");
+               t.click("btnShuffle");
+               t.click("btnFlip");
+               for (int tick = 0; tick < 95; ++tick)
+                   t.window->Timer1Timer();
+               for (int flip = 1; flip < 13; ++flip)
+                   t.click("btnFlip");
+           })
+        << "ace of clubs, ace of diamonds, ace of hearts, ace of spades, 0 left, count 0, "
+           "shoe finished in 95 seconds";
+    QTest::newRow("an hour says very slowly") << Step([flipOnce](TrainerFixture &t) {
+        t.choose("mnuTimer");
+        flipOnce(t);
+        for (int tick = 0; tick < 3600; ++tick)
+            t.window->Timer1Timer();
+    }) << "very slowly: an hour has passed, the timer stopped";
+}
+
+void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, spoken);
+    TrainerFixture t(inOrder(52));
+    step(t);
+    auto *announcer = t.window->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+    QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(announcer->size(), QSize(0, 0));
+    QCOMPARE(t.button("btnFlip")->accessibleDescription(), spoken);
+    QCOMPARE(t.button("btnShuffle")->accessibleDescription(), spoken);
+
+    // Each announcement appears anew, even with the same words.
+    ShowCounter counter;
+    announcer->installEventFilter(&counter);
+    announce(t.window.get(), spoken);
+    QCOMPARE(counter.shows, 1);
+}
+
+QTEST_MAIN(TestSpokenWindow)
+#include "tst_spokenwindow.moc"
