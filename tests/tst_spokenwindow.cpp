@@ -54,15 +54,15 @@ private slots:
 void TestSpokenWindow::thePanelsAreGroupsAndTheTableAPicture()
 {
     TrainerFixture t;
-    QCOMPARE(accessible(t.child<QWidget>("Panel1"))->role(), QAccessible::Grouping);
-    QCOMPARE(accessible(t.child<QWidget>("Panel2"))->role(), QAccessible::Grouping);
-    QCOMPARE(accessible(t.child<QWidget>("CardTable"))->role(), QAccessible::Graphic);
+    QCOMPARE(accessible(t.widget(QStringLiteral("Panel1")))->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(t.widget(QStringLiteral("Panel2")))->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(t.widget(QStringLiteral("CardTable")))->role(), QAccessible::Graphic);
 }
 
 void TestSpokenWindow::theTableIsNamedAfterTheCardsItShows()
 {
     TrainerFixture t(inOrder(52));
-    QAccessibleInterface *table = accessible(t.child<QWidget>("CardTable"));
+    QAccessibleInterface *table = accessible(t.widget(QStringLiteral("CardTable")));
     QCOMPARE(table->text(QAccessible::Name), "card back");
     t.choose("mnudeck3");
     t.choose("mnuflip3");
