@@ -17,5 +17,6 @@ vantrel_install_missing() {
 VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
 # The end-to-end tests run the real program in an X server with a window manager; others
 # validate the desktop files, trace the program's system calls and look into the package.
-VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick
+# dbus-x11 brings the session bus's autolaunch, which the program must not set off.
+VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file)
