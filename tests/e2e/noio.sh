@@ -38,8 +38,9 @@ report() {
 # /dev/null is where the platform sends what it discards.
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|truncate' "$trace" |
   grep -v '"/dev/null"')
-# Qt creates its runtime folder when the desktop has not set one; it writes nothing into it.
-made=$(grep -E 'mkdir\(' "$trace" | grep -v -E 'mkdir\("/tmp/runtime-[^"/]*",')
+# Folders made. Qt tries to make its runtime folder wherever it looks for it; with none to be
+# had, start-up has those tries fail.
+made=$(grep -E 'mkdir\(' "$trace" | grep -v ' = -1 E')
 [ -z "$writes" ] || report "it wrote files: $writes"
 [ -z "$made" ] || report "it made folders: $made"
 
