@@ -1,7 +1,7 @@
 #include "application.h"
 #include "maximizelock.h"
 #include "productinfo.h"
-#include "showcommand.h"
+#include "startupenvironment.h"
 #include "uabout.h"
 #include "ucounting.h"
 #include "uniformrandom.h"
@@ -13,7 +13,10 @@
 
 int main(int argc, char *argv[])
 {
-    Application app(argc, argv);
+    const StartupEnvironment startup = StartupEnvironment::prepare(argc, argv);
+    int toolkitArgc = 1; // Qt gets the program's name alone
+    Application app(toolkitArgc, argv);
+    StartupEnvironment::platformStarted();
     // The name, not the display name: Qt would append a display name to every window title.
     Application::setApplicationName(QLatin1String(ProductInfo::Name));
     Application::setApplicationVersion(QLatin1String(ProductInfo::Version));
@@ -30,7 +33,7 @@ int main(int argc, char *argv[])
         QObject::connect(&window, &TFCounting::aboutRequested, &window,
                          [&window] { TFAbout::showModal(&window); });
         auto *lock = new MaximizeLock(&window); // owned by the window
-        lock->show(showCommandFromArguments(app.arguments()));
+        lock->show(startup.showCommand());
         return app.exec();
     } catch (const std::exception &error) {
         // An error in the start-up steps ends the program after it has been shown.

@@ -2,16 +2,21 @@
 #include "maximizelock.h"
 #include "menuaccesskeys.h"
 #include "showcommand.h"
+#include "startupenvironment.h"
 #include "switchtimer.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,9 @@ private slots:
     void accessKeysAreDistinctAmongSiblings();
     void theShowCommandComesFromTheDesktopsOptions_data();
     void theShowCommandComesFromTheDesktopsOptions();
+    void qtStartsInAJudgedEnvironment_data();
+    void qtStartsInAJudgedEnvironment();
+    void aUserBusInTheRuntimeFolderIsLeftToLibdbus();
     void switchingTheTimerToItsStateChangesNothing();
     void theTimerTicksOnlyWhileOn();
     void aMissingTimerIsAnErrorAndLeavesItOff();
@@ -101,6 +109,120 @@ void TestShell::theShowCommandComesFromTheDesktopsOptions()
     QFETCH(QStringList, arguments);
     QFETCH(int, command);
     QCOMPARE(int(showCommandFromArguments(arguments)), command);
+}
+
+namespace {
+
+// A desktop's environment: a session bus, a runtime folder that is there, a display.
+QProcessEnvironment desktopEnvironment(const QStringList &changes)
+{
+    QProcessEnvironment environment;
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+    environment.insert("DISPLAY", ":0");
+    for (const QString &change : changes) {
+        if (change.startsWith('-'))
+            environment.remove(change.mid(1));
+        else
+            environment.insert(change.section('=', 0, 0), change.section('=', 1));
+    }
+    return environment;
+}
+
+// What start-up changed, as NAME=VALUE or -NAME, in name order.
+QStringList changesFrom(const QProcessEnvironment &given, const QProcessEnvironment &judged)
+{
+    QStringList changes;
+    for (const QString &name : given.keys()) {
+        if (!judged.contains(name))
+            changes << '-' + name;
+    }
+    for (const QString &name : judged.keys()) {
+        if (!given.contains(name) || given.value(name) != judged.value(name))
+            changes << name + '=' + judged.value(name);
+    }
+    std::sort(changes.begin(), changes.end(), [](const QString &a, const QString &b) {
+        return a.mid(a[0] == '-') < b.mid(b[0] == '-');
+    });
+    return changes;
+}
+
+} // namespace
+
+void TestShell::qtStartsInAJudgedEnvironment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("given");  // changes to a desktop's environment
+    QTest::addColumn<QStringList>("judged"); // what start-up changes in it
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("command");
+    const QStringList program{"vantrel"};
+    const QString scaleNotice =
+        "QT_SCALE_FACTOR=%1 is ignored: a scale factor is a positive number";
+    QTest::newRow("a desktop's start changes nothing")
+        << program << QStringList{} << QStringList{} << QString() << 10;
+    QTest::newRow("Qt's own options change nothing, the show command is read")
+        << QStringList{"vantrel",   "-qwindowtitle", "X",           "-platform",
+                       "offscreen", "-reverse",      "-stylesheet", "red.qss",
+                       "-geometry", "10x10",         "-iconic"}
+        << QStringList{} << QStringList{} << QString() << 7;
+    QTest::newRow("-display names the X display, the last one wins")
+        << QStringList{"vantrel", "-display", ":7", "-maximized", "-display", ":99", "-display"}
+        << QStringList{} << QStringList{"DISPLAY=:99"} << QString() << 3;
+    QTest::newRow("a zero scale factor is ignored with a notice")
+        << program << QStringList{"QT_SCALE_FACTOR=0"} << QStringList{"-QT_SCALE_FACTOR"}
+        << scaleNotice.arg("0") << 10;
+    QTest::newRow("so is a negative one")
+        << program << QStringList{"QT_SCALE_FACTOR=-2"} << QStringList{"-QT_SCALE_FACTOR"}
+        << scaleNotice.arg("-2") << 10;
+    QTest::newRow("and one that is not a number")
+        << program << QStringList{"QT_SCALE_FACTOR=nan"} << QStringList{"-QT_SCALE_FACTOR"}
+        << scaleNotice.arg("nan") << 10;
+    QTest::newRow("a positive scale factor is kept")
+        << program << QStringList{"QT_SCALE_FACTOR=1.5"} << QStringList{} << QString() << 10;
+    QTest::newRow("with no session bus given, libdbus gets an address that cannot autolaunch")
+        << program << QStringList{"-DBUS_SESSION_BUS_ADDRESS"}
+        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << 10;
+    QTest::newRow("an empty address is none")
+        << program << QStringList{"DBUS_SESSION_BUS_ADDRESS="}
+        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << 10;
+    QTest::newRow("with no runtime folder, Qt cannot make one")
+        << program << QStringList{"-XDG_RUNTIME_DIR"} << QStringList{"TMPDIR=/dev/null"}
+        << QString() << 10;
+    QTest::newRow("a runtime folder that is not there is not named to Qt")
+        << program << QStringList{"XDG_RUNTIME_DIR=/nonexistent/vantrel"}
+        << QStringList{"TMPDIR=/dev/null", "-XDG_RUNTIME_DIR"} << QString() << 10;
+}
+
+void TestShell::qtStartsInAJudgedEnvironment()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, judged);
+    QFETCH(QString, notice);
+    QFETCH(int, command);
+    const QProcessEnvironment environment = desktopEnvironment(given);
+    const StartupEnvironment startup(arguments, environment);
+    QCOMPARE(changesFrom(environment, startup.environment()), judged);
+    QCOMPARE(startup.notices(), notice.isEmpty() ? QStringList{} : QStringList{notice});
+    QCOMPARE(int(startup.showCommand()), command);
+}
+
+void TestShell::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
+{
+    // libdbus finds the user's bus there by itself, and the screen reader is reached through it.
+    QTemporaryDir runtime;
+    const int bus = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(runtime.filePath("bus")).constData(),
+             sizeof address.sun_path);
+    QCOMPARE(::bind(bus, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const QProcessEnvironment environment =
+        desktopEnvironment({"-DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR=" + runtime.path()});
+    const StartupEnvironment startup({"vantrel"}, environment);
+    ::close(bus);
+    QVERIFY(!startup.environment().contains("DBUS_SESSION_BUS_ADDRESS"));
 }
 
 void TestShell::switchingTheTimerToItsStateChangesNothing()

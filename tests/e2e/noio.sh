@@ -47,9 +47,10 @@ report() {
 # /dev/null is where the platform sends what it discards.
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|truncate' "$trace" |
   grep -v '"/dev/null"')
+# Folders made. Qt tries to make its runtime folder wherever it looks for it; with none to be
+# had, start-up has those tries fail.
+made=$(grep -E 'mkdir\(' "$trace" | grep -v ' = -1 E')
 [ -z "$writes" ] || report "it wrote files: $writes"
-# Qt makes sure that its runtime folder exists; the session has made it.
-made=$(grep -E 'mkdir\(' "$trace" | grep -v -F "mkdir(\"$XDG_RUNTIME_DIR\",")
 [ -z "$made" ] || report "it made folders: $made"
 
 # Sockets: only local ones, and connections only to the display, the session's bus, the system

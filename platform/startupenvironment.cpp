@@ -1,0 +1,144 @@
+#include "startupenvironment.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeLine(const QString &line)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.toLocal8Bit().constData());
+}
+
+// What the platform that could not start lacks, from the environment it was started in.
+QString whatIsMissing()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return QStringLiteral(
+                   "the windowing system \"%1\" named by QT_QPA_PLATFORM cannot be started")
+            .arg(platform);
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no X display to open: DISPLAY is not set");
+    return QStringLiteral("cannot open the X display \"%1\"").arg(display);
+}
+
+// Qt explains a platform it cannot start in several lines and then aborts, leaving a core dump
+// where they are enabled. Its other start-up messages are about the same failure or about what
+// the judged environment sets aside on purpose (the runtime folder).
+void startupMessage(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type != QtFatalMsg)
+        return;
+    writeLine(whatIsMissing());
+    std::_Exit(1);
+}
+
+// libdbus's own choice when the session bus's address is not given: the user's bus socket in
+// the runtime folder, when there is one.
+bool hasUserBus(const QString &runtimeFolder)
+{
+    struct stat status
+    {};
+    const QByteArray path = QFile::encodeName(runtimeFolder + QLatin1String("/bus"));
+    return !runtimeFolder.isEmpty() && ::stat(path.constData(), &status) == 0 &&
+           S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+} // namespace
+
+StartupEnvironment::StartupEnvironment(const QStringList &arguments,
+                                       const QProcessEnvironment &environment)
+    : m_environment(environment), m_showCommand(showCommandFromArguments(arguments))
+{
+    takeDisplay(arguments);
+    checkScaleFactor();
+    keepOffTheSessionBusAutolaunch();
+    keepQtFromMakingARuntimeFolder();
+}
+
+StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+    StartupEnvironment startup(arguments, given);
+    for (const QString &name : given.keys()) {
+        if (!startup.m_environment.contains(name))
+            qunsetenv(name.toLocal8Bit().constData());
+    }
+    for (const QString &name : startup.m_environment.keys()) {
+        const QString value = startup.m_environment.value(name);
+        if (!given.contains(name) || given.value(name) != value)
+            qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+    }
+    for (const QString &notice : startup.m_notices)
+        writeLine(notice);
+    qInstallMessageHandler(startupMessage);
+    return startup;
+}
+
+void StartupEnvironment::platformStarted()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+void StartupEnvironment::takeDisplay(const QStringList &arguments)
+{
+    // The X toolkit's "-display NAME" names the display as DISPLAY does; the last one wins.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-display"))
+            m_environment.insert(QStringLiteral("DISPLAY"), arguments.at(++i));
+    }
+}
+
+void StartupEnvironment::checkScaleFactor()
+{
+    // At a scale of zero Qt never shows the window, and waits for ever for it to be exposed.
+    const QString name = QStringLiteral("QT_SCALE_FACTOR");
+    const QString value = m_environment.value(name);
+    if (value.isEmpty())
+        return;
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    if (ok && std::isfinite(factor) && factor > 0)
+        return;
+    m_environment.remove(name);
+    m_notices
+        << QStringLiteral("%1=%2 is ignored: a scale factor is a positive number").arg(name, value);
+}
+
+void StartupEnvironment::keepOffTheSessionBusAutolaunch()
+{
+    // With no session bus given, libdbus starts one for the X display ("autolaunch"): a bus
+    // daemon that outlives the program and files in the home and runtime folders. An address
+    // of a kind libdbus does not know fails at once instead, and the program goes on without
+    // the desktop's bus, as it would with none running.
+    const QString name = QStringLiteral("DBUS_SESSION_BUS_ADDRESS");
+    if (m_environment.value(name).isEmpty() &&
+        !hasUserBus(m_environment.value(QStringLiteral("XDG_RUNTIME_DIR"))))
+        m_environment.insert(name, QStringLiteral("disabled:"));
+}
+
+void StartupEnvironment::keepQtFromMakingARuntimeFolder()
+{
+    // Qt looks into the runtime folder as it starts. When the one named is not there (or none
+    // is named) it creates it, or else TMPDIR/runtime-USER. With neither to be had (TMPDIR
+    // names something that is not a folder) its creation fails and nothing is left behind; the
+    // program makes no temporary files.
+    const QString name = QStringLiteral("XDG_RUNTIME_DIR");
+    const QString folder = m_environment.value(name);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return;
+    m_environment.remove(name);
+    m_environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/dev/null"));
+}

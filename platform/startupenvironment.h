@@ -1,0 +1,40 @@
+#pragma once
+
+#include "showcommand.h"
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+// What the program takes from its command line and environment before Qt starts.
+//
+// The program has no command line but the show command and the X display to open ("-display"):
+// Qt is given the program's name alone, so none of its own options (caption, geometry, style,
+// style sheet, direction, platform) reaches the window and no file named there is read.
+// The environment is judged before Qt reads it: Qt starts in one where it spawns, creates and
+// leaves behind nothing, and shows a window at a scale it can be shown at.
+class StartupEnvironment
+{
+public:
+    StartupEnvironment(const QStringList &arguments, const QProcessEnvironment &environment);
+
+    // Judges this process's command line and environment, makes the environment the judged one,
+    // and writes a line to stderr for each setting it sets aside. Until platformStarted(), a
+    // platform that cannot start ends the program with one line on stderr and exit code 1.
+    static StartupEnvironment prepare(int argc, char **argv);
+    static void platformStarted();
+
+    ShowCommand showCommand() const { return m_showCommand; }
+    const QProcessEnvironment &environment() const { return m_environment; }
+    // One line for each of the user's settings that is set aside.
+    const QStringList &notices() const { return m_notices; }
+
+private:
+    void takeDisplay(const QStringList &arguments);
+    void checkScaleFactor();
+    void keepOffTheSessionBusAutolaunch();
+    void keepQtFromMakingARuntimeFolder();
+
+    QProcessEnvironment m_environment;
+    QStringList m_notices;
+    ShowCommand m_showCommand = ShowCommand::Normal;
+};
