@@ -58,16 +58,16 @@ MaximizeLock::~MaximizeLock()
 
 void MaximizeLock::show(ShowCommand command)
 {
-    // At a scale where the designed window outgrows the screen (QT_SCALE_FACTOR, QT_FONT_DPI),
-    // it starts as large as the screen's free area and within it; its controls keep their
-    // places and the window scrolls to them.
+    // At a scale where the designed window does not fit at its designed place (QT_SCALE_FACTOR,
+    // QT_FONT_DPI), it starts centred in the screen's free area, leaving room for the window
+    // manager's frame, and no larger than that area; its controls keep their places and the
+    // window scrolls to them.
     const QRect area = m_window->screen()->availableGeometry();
     if (!area.contains(m_window->geometry())) {
         const QSize size = m_window->size().boundedTo(area.size());
-        const QPoint place = m_window->pos();
         m_window->resize(size);
-        m_window->move(qBound(area.left(), place.x(), area.right() + 1 - size.width()),
-                       qBound(area.top(), place.y(), area.bottom() + 1 - size.height()));
+        m_window->move(area.left() + (area.width() - size.width()) / 2,
+                       area.top() + (area.height() - size.height()) / 2);
     }
     switch (command) {
     case ShowCommand::Maximized:

@@ -1,14 +1,17 @@
 #include "startupenvironment.h"
 
 #include <QFileInfo>
+#include <QSize>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -53,6 +56,20 @@ bool hasUserBus(const QString &runtimeFolder)
            S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+// The size in pixels of the X display's first screen, or an empty size when it cannot be asked.
+QSize x11ScreenSize(const QString &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    QSize size;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (screen)
+            size = QSize(screen->width_in_pixels, screen->height_in_pixels);
+    }
+    xcb_disconnect(connection);
+    return size;
+}
+
 } // namespace
 
 StartupEnvironment::StartupEnvironment(const QStringList &arguments,
@@ -72,6 +89,13 @@ StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
     StartupEnvironment startup(arguments, given);
+    // Only a scale the user set can be too large; a normal start does not ask the display.
+    const QProcessEnvironment &judged = startup.m_environment;
+    const QString platform = judged.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if ((judged.contains(QStringLiteral("QT_SCALE_FACTOR")) ||
+         judged.contains(QStringLiteral("QT_FONT_DPI"))) &&
+        (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))))
+        startup.fitScaleToScreen(x11ScreenSize(judged.value(QStringLiteral("DISPLAY"))));
     for (const QString &name : given.keys()) {
         if (!startup.m_environment.contains(name))
             qunsetenv(name.toLocal8Bit().constData());
@@ -115,6 +139,36 @@ void StartupEnvironment::checkScaleFactor()
     m_environment.remove(name);
     m_notices
         << QStringLiteral("%1=%2 is ignored: a scale factor is a positive number").arg(name, value);
+}
+
+void StartupEnvironment::fitScaleToScreen(QSize screenPixels)
+{
+    // The window as designed, frame, title bar and menu bar included, in pixels at scale 1.
+    constexpr QSize Designed{458, 253};
+    if (screenPixels.isEmpty())
+        return;
+    const QString scaleName = QStringLiteral("QT_SCALE_FACTOR");
+    const QString dpiName = QStringLiteral("QT_FONT_DPI");
+    const double scale = m_environment.value(scaleName, QStringLiteral("1")).toDouble();
+    const double fontDpi = m_environment.value(dpiName).toDouble();
+    // Qt scales the whole window with the font resolution, not the text alone.
+    const double dpiScale = fontDpi > 0 ? fontDpi / 96.0 : 1.0;
+    const double fit = std::min(double(screenPixels.width()) / Designed.width(),
+                                double(screenPixels.height()) / Designed.height());
+    if (scale * dpiScale <= fit)
+        return;
+    // Two decimals, rounded down, so that the window still fits.
+    const double fitting = std::floor(fit / dpiScale * 100.0) / 100.0;
+    m_environment.insert(scaleName, QString::number(fitting));
+    const QString setting = m_environment.contains(dpiName) && dpiScale > fit
+                                ? QStringLiteral("%1=%2").arg(dpiName, m_environment.value(dpiName))
+                                : QStringLiteral("%1=%2").arg(scaleName).arg(scale);
+    m_notices << QStringLiteral("%1 would make the window larger than the %2x%3 screen; "
+                                "%4=%5 is used")
+                     .arg(setting)
+                     .arg(screenPixels.width())
+                     .arg(screenPixels.height())
+                     .arg(scaleName, QString::number(fitting));
 }
 
 void StartupEnvironment::keepOffTheSessionBusAutolaunch()

@@ -3,6 +3,7 @@
 #include "showcommand.h"
 
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 
 // What the program takes from its command line and environment before Qt starts.
@@ -22,6 +23,10 @@ public:
     // platform that cannot start ends the program with one line on stderr and exit code 1.
     static StartupEnvironment prepare(int argc, char **argv);
     static void platformStarted();
+
+    // Lowers a scale (QT_SCALE_FACTOR, or fonts at QT_FONT_DPI) that would make the designed
+    // window larger than a screen of this many pixels to the largest that fits.
+    void fitScaleToScreen(QSize screenPixels);
 
     ShowCommand showCommand() const { return m_showCommand; }
     const QProcessEnvironment &environment() const { return m_environment; }

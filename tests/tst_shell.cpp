@@ -46,6 +46,8 @@ private slots:
     void qtStartsInAJudgedEnvironment_data();
     void qtStartsInAJudgedEnvironment();
     void aUserBusInTheRuntimeFolderIsLeftToLibdbus();
+    void aScaleTooLargeForTheScreenIsLowered_data();
+    void aScaleTooLargeForTheScreenIsLowered();
     void switchingTheTimerToItsStateChangesNothing();
     void theTimerTicksOnlyWhileOn();
     void aMissingTimerIsAnErrorAndLeavesItOff();
@@ -223,6 +225,40 @@ void TestShell::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
     const StartupEnvironment startup({"vantrel"}, environment);
     ::close(bus);
     QVERIFY(!startup.environment().contains("DBUS_SESSION_BUS_ADDRESS"));
+}
+
+void TestShell::aScaleTooLargeForTheScreenIsLowered_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale"); // QT_SCALE_FACTOR afterwards, empty for none
+    QTest::addColumn<bool>("notice");
+    const QSize laptop(1280, 800);
+    QTest::newRow("no scale set is left alone") << QStringList{} << laptop << "" << false;
+    QTest::newRow("a scale that fits is kept")
+        << QStringList{"QT_SCALE_FACTOR=2"} << laptop << "2" << false;
+    QTest::newRow("a scale of 50 becomes the largest that fits the screen's width")
+        << QStringList{"QT_SCALE_FACTOR=50"} << laptop << "2.79" << true;
+    QTest::newRow("on a tall screen the height decides")
+        << QStringList{"QT_SCALE_FACTOR=50"} << QSize(3000, 506) << "2" << true;
+    QTest::newRow("fonts at 1000 dots per inch are scaled down to fit")
+        << QStringList{"QT_FONT_DPI=1000"} << laptop << "0.26" << true;
+    QTest::newRow("fonts at 192 dots per inch fit")
+        << QStringList{"QT_FONT_DPI=192"} << laptop << "" << false;
+    QTest::newRow("a screen that cannot be asked changes nothing")
+        << QStringList{"QT_SCALE_FACTOR=50"} << QSize() << "50" << false;
+}
+
+void TestShell::aScaleTooLargeForTheScreenIsLowered()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    QFETCH(bool, notice);
+    StartupEnvironment startup({"vantrel"}, desktopEnvironment(given));
+    startup.fitScaleToScreen(screen);
+    QCOMPARE(startup.environment().value("QT_SCALE_FACTOR"), scale);
+    QCOMPARE(startup.notices().size(), notice ? 1 : 0);
 }
 
 void TestShell::switchingTheTimerToItsStateChangesNothing()
