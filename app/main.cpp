@@ -1,5 +1,6 @@
 #include "application.h"
 #include "maximizelock.h"
+#include "ownpicture.h"
 #include "productinfo.h"
 #include "startupenvironment.h"
 #include "uabout.h"
@@ -7,6 +8,7 @@
 #include "uniformrandom.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include <exception>
 #include <memory>
@@ -21,12 +23,14 @@ int main(int argc, char *argv[])
     Application::setApplicationName(QLatin1String(ProductInfo::Name));
     Application::setApplicationVersion(QLatin1String(ProductInfo::Version));
     Application::setDesktopFileName(QLatin1String(ProductInfo::AppId));
-    // The window icon only needs the sizes a title bar or task switcher shows: Qt decodes each
-    // file here and sends every size to the X server as the window appears. The larger icons
-    // reach the desktop through the installed theme.
+    // The window icon only needs the sizes a title bar or task switcher shows: each file is
+    // decoded here and every size goes to the X server as the window appears. The larger icons
+    // reach the desktop through the installed theme. Read as our own PNGs, they load no
+    // image-format plugin.
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(readOwnPicture(QStringLiteral(":/icons/vantrel-%1.png").arg(size))));
     Application::setWindowIcon(icon);
     try {
         TFCounting window(std::make_unique<UniformRandom>());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Time to first frame and peak memory of the trainer against the floor of any Qt Widgets program
-# here (an empty window of the same client size), both started alternately in a private X server
-# with openbox. The first frame is seen from outside: vantrel-firstframe polls the window's
+# Time to first frame and peak memory of the trainer against two floors: any Qt Widgets program
+# here (an empty window of the same client size), and a window with the trainer's menus, panels,
+# labels, buttons and fonts but no pictures (the content floor). All three start in turn in a
+# private X server with openbox. The first frame is seen from outside: vantrel-firstframe polls the window's
 # pixels until they show what the program draws first, then reads VmHWM and closes the window.
 #
 # Usage: startup.sh [-n RUNS] [BUILD-DIR]     (RUNS of each program, 30 by default)
@@ -18,8 +19,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/release}" && pwd)
 vantrel=$build/app/vantrel
 floor=$build/bench/vantrel-floor
+content=$build/bench/vantrel-contentfloor
 probe=$build/bench/vantrel-firstframe
-for program in "$vantrel" "$floor" "$probe"; do
+for program in "$vantrel" "$floor" "$content" "$probe"; do
   [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
 done
 
@@ -38,11 +40,12 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 # The trainer's first frame: the black edge of the back in slot 1 and the window colour of the
-# table beside it (before Qt draws, the window shows black). The floor's: the window colour.
+# table beside it (before Qt draws, the window shows black). The floors': the window colour.
 vantrel_probe=("$probe" -p "40,$((top + 50)),000000" -p "200,$((top + 100)),$window_colour"
   -p "60,$((top + 5)),$window_colour" --)
 floor_probe=("$probe" -p "10,10,$window_colour" -p "225,103,$window_colour"
   -p "440,197,$window_colour" --)
+content_probe=("$probe" -p "200,$((top + 100)),$window_colour" -p "60,$((top + 5)),$window_colour" --)
 
 measure() { # appends "ms hwm_kib" of one run to the file named first
   local out=$1
@@ -50,26 +53,44 @@ measure() { # appends "ms hwm_kib" of one run to the file named first
   "$@" | sed -n 's/^ms=\([0-9.]*\) hwm_kib=\([0-9]*\).*/\1 \2/p' >>"$out"
 }
 
-# One run of each first, so that both start from a warm file cache.
+# One run of each first, so that all start from a warm file cache.
 "${floor_probe[@]}" "$floor" >/dev/null
+"${content_probe[@]}" "$content" >/dev/null
 "${vantrel_probe[@]}" "$vantrel" >/dev/null
-: >"$results/floor" && : >"$results/vantrel"
+: >"$results/floor" && : >"$results/content" && : >"$results/vantrel"
 for _ in $(seq "$runs"); do
   measure "$results/floor" "${floor_probe[@]}" "$floor"
+  measure "$results/content" "${content_probe[@]}" "$content"
   measure "$results/vantrel" "${vantrel_probe[@]}" "$vantrel"
 done
 
-median() { # column of a file
-  sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# Median and spread (the middle half of the runs, 25th to 75th percentile) of one column.
+stats() { # file column -> "median p25 p75"
+  sort -g -k"$2" "$1" | awk -v c="$2" '
+    function q(p,  i, f) { i = 1 + p * (NR - 1); f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
+    { v[NR] = $c } END { v[NR + 1] = v[NR]; print q(0.5), q(0.25), q(0.75) }'
 }
-f_ms=$(median "$results/floor" 1)
-v_ms=$(median "$results/vantrel" 1)
-f_kib=$(median "$results/floor" 2)
-v_kib=$(median "$results/vantrel" 2)
-awk -v n="$(wc -l <"$results/vantrel")" -v fm="$f_ms" -v vm="$v_ms" -v fk="$f_kib" -v vk="$v_kib" 'BEGIN {
-  printf "%d runs each, medians      first frame   peak memory\n", n
-  printf "floor (empty Qt window)   %8.1f ms   %6.1f MiB\n", fm, fk / 1024
-  printf "vantrel                   %8.1f ms   %6.1f MiB\n", vm, vk / 1024
-  printf "vantrel / floor           %8.3f x    %6.3f x\n", vm / fm, vk / fk
-}'
+report() { # name file
+  local ms kib
+  ms=$(stats "$2" 1)
+  kib=$(stats "$2" 2)
+  awk -v name="$1" -v ms="$ms" -v kib="$kib" 'BEGIN {
+    split(ms, t, " "); split(kib, m, " ")
+    printf "%-24s %7.1f ms (%5.1f-%5.1f)   %6.2f MiB (%5.2f-%5.2f)\n", name, t[1], t[2], t[3],
+      m[1] / 1024, m[2] / 1024, m[3] / 1024
+  }'
+}
+ratio() { # name numerator-file denominator-file
+  awk -v name="$1" -v a="$(stats "$2" 1)" -v b="$(stats "$3" 1)" -v c="$(stats "$2" 2)" \
+    -v d="$(stats "$3" 2)" 'BEGIN {
+    split(a, t1, " "); split(b, t2, " "); split(c, m1, " "); split(d, m2, " ")
+    printf "%-24s %7.3f x                %8.3f x\n", name, t1[1] / t2[1], m1[1] / m2[1]
+  }'
+}
+echo "$(wc -l <"$results/vantrel") runs each: medians (middle half of the runs)"
+echo "                          first frame               peak memory"
+report "empty window (a)" "$results/floor"
+report "content floor (d)" "$results/content"
+report "vantrel" "$results/vantrel"
+ratio "vantrel / empty window" "$results/vantrel" "$results/floor"
+ratio "vantrel / content floor" "$results/vantrel" "$results/content"

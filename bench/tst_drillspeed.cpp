@@ -3,6 +3,7 @@
 #include "ucounting.h"
 #include "uniformrandom.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -32,11 +33,34 @@ class TestDrillSpeed : public QObject
     Q_OBJECT
 
 private slots:
+    void firstFlip();
     void flipInWindow_data();
     void flipInWindow();
     void wholeShoe_data();
     void wholeShoe();
 };
+
+void TestDrillSpeed::firstFlip()
+{
+    // The window starts with the back only; the faces' sheet is read by the first flip, which
+    // must still finish within one frame of a 60 Hz screen.
+    constexpr double FrameMicroseconds = 16000.0;
+    TFCounting window(std::make_unique<UniformRandom>(20240611u));
+    window.mnuflipClick(4);
+    window.btnShuffleClick();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    window.btnFlipClick();
+    QCoreApplication::processEvents();
+    const double microseconds = double(clock.nsecsElapsed()) / 1e3;
+    qInfo("%.0f us for the first flip of four after start-up", microseconds);
+    QVERIFY2(microseconds < FrameMicroseconds * Headroom,
+             qPrintable(QStringLiteral("%1 us for the first flip").arg(microseconds)));
+}
 
 void TestDrillSpeed::flipInWindow_data()
 {
@@ -56,6 +80,9 @@ void TestDrillSpeed::flipInWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.mnudeckClick(CountingDrill::MaxDecks);
     window.mnuflipClick(flipSize);
+    // The first flip reads the faces' sheet (timed in firstFlip); the steady flips come after.
+    window.btnShuffleClick();
+    window.btnFlipClick();
     window.btnShuffleClick();
     QCoreApplication::processEvents();
 

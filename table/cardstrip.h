@@ -1,6 +1,11 @@
 #pragma once
 
+#include "cardsheet.h"
+
+#include <QImage>
 #include <QPixmap>
+
+#include <array>
 
 class QPainter;
 class QPoint;
@@ -21,8 +26,15 @@ public:
     qreal devicePixelRatio() const { return m_ratio; }
 
 private:
-    // Converted for drawing once, so that a flip only copies pixels.
-    QPixmap m_sheet;
+    const QPixmap &face(int index) const;
+
+    // The back, the only picture the window shows at start, comes from its own small file. The
+    // faces' sheet is read when a face is first drawn, after the window's first frame, and kept
+    // with its colour table (a quarter of the memory of 32-bit pixels); each face is converted
+    // for drawing the first time it is drawn, so that a flip then only copies pixels.
+    QPixmap m_back;
+    mutable QImage m_sheet;
+    mutable std::array<QPixmap, CardSheet::BackIndex> m_faces;
     int m_scale = 1;
     qreal m_ratio = 1.0;
 };

@@ -105,6 +105,8 @@ private slots:
     void sheetHoldsFourPicturesARow_data();
     void sheetHoldsFourPicturesARow();
     void doubleSheetIsDrawnAfresh();
+    void backOnItsOwnIsTheSheetsBack_data();
+    void backOnItsOwnIsTheSheetsBack();
     void onlyTheCornersAreTransparent_data();
     void onlyTheCornersAreTransparent();
     void frameIsBlackWithGreyRounding_data();
@@ -189,6 +191,25 @@ void TestCardPictures::doubleSheetIsDrawnAfresh()
     // Shapes are drawn again at the bigger scale, so the 2x sheet is no blown-up 1x sheet.
     const QImage doubled = sheet(1).scaled(sheet(1).size() * 2);
     QVERIFY(doubled != sheet(2));
+}
+
+void TestCardPictures::backOnItsOwnIsTheSheetsBack_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("at 1x") << 1 << ":/cards/back.png";
+    QTest::newRow("at 2x") << 2 << ":/cards/back@2x.png";
+}
+
+void TestCardPictures::backOnItsOwnIsTheSheetsBack()
+{
+    // The window draws the back from its own file and every face from the sheet; the two backs
+    // must not drift apart.
+    QFETCH(int, scale);
+    QFETCH(QString, file);
+    const QImage own = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(own, sheet(scale).copy(CardSheet::cell(CardSheet::BackIndex, scale)));
+    QCOMPARE(picture(CardSheet::BackIndex, scale), own);
 }
 
 void TestCardPictures::onlyTheCornersAreTransparent_data()
@@ -384,6 +405,8 @@ void TestCardPictures::committedPicturesMatchAFreshDrawing_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("the 1x sheet is up to date") << "cards/cards.png";
     QTest::newRow("the 2x sheet is up to date") << "cards/cards@2x.png";
+    QTest::newRow("the 1x back is up to date") << "cards/back.png";
+    QTest::newRow("the 2x back is up to date") << "cards/back@2x.png";
     for (const int size : IconSizes) {
         QTest::addRow("the %d pixel icon is up to date", size)
             << QStringLiteral("icons/vantrel-%1.png").arg(size);

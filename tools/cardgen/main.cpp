@@ -81,6 +81,7 @@ int main(int argc, char *argv[])
     if (arguments.size() != 2) {
         QTextStream(stderr) << "usage: vantrel-cardgen OUTDIR\n"
                                "writes OUTDIR/cards/cards.png, OUTDIR/cards/cards@2x.png,\n"
+                               "OUTDIR/cards/back.png, OUTDIR/cards/back@2x.png,\n"
                                "OUTDIR/icons/vantrel-SIZE.png and OUTDIR/readme-cards.png\n";
         return 2;
     }
@@ -94,6 +95,14 @@ int main(int argc, char *argv[])
         save(withPalette(CardPainter(1).sheet()), out.filePath(QStringLiteral("cards/cards.png")));
     ok = save(withPalette(CardPainter(2).sheet()),
               out.filePath(QStringLiteral("cards/cards@2x.png"))) &&
+         ok;
+    // The back again on its own: the only picture the window shows at start, read without the
+    // sheet.
+    ok = save(withPalette(CardPainter(1).picture(CardSheet::BackIndex)),
+              out.filePath(QStringLiteral("cards/back.png"))) &&
+         ok;
+    ok = save(withPalette(CardPainter(2).picture(CardSheet::BackIndex)),
+              out.filePath(QStringLiteral("cards/back@2x.png"))) &&
          ok;
     for (const int size : IconSizes) {
         const QString name = QStringLiteral("icons/vantrel-%1.png").arg(size);
