@@ -27,6 +27,11 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::say(const QString &text)
 {
+    // With nobody to hear it, showing the notification again would only cost every flip time.
+    if (!m_listening()) {
+        setAccessibleName(text);
+        return;
+    }
     // Hidden, renamed and shown again: the screen reader reads a notification as it appears.
     hide();
     setAccessibleName(text);

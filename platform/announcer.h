@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
+
+#include <functional>
 
 // The way this platform has a screen reader speak a short text without moving the focus. Qt 6.4
 // has no announcement event, and screen readers ignore changed names of unfocused widgets; a
@@ -11,11 +14,20 @@ class Announcer : public QWidget
     Q_OBJECT
 
 public:
+    using ListeningCheck = std::function<bool()>;
+
     explicit Announcer(QWidget *parent);
 
     void say(const QString &text);
+
+    // Lets a test stand in for a screen reader that listens.
+    void setListeningCheck(ListeningCheck check) { m_listening = std::move(check); }
+
+private:
+    ListeningCheck m_listening = &QAccessible::isActive;
 };
 
-// Speaks the text through the screen reader, if one listens, on behalf of the window. The one
+// Speaks the text through the screen reader, if one listens, on behalf of the window; with none
+// listening, the text is only kept as the notification's name. The one
 // place to change when Qt gains an announcement event of its own.
 void announce(QWidget *window, const QString &text);

@@ -49,6 +49,7 @@ private slots:
     void theTableIsNamedAfterTheCardsItShows();
     void eachChangeIsSpokenAndKeptOnBothButtons_data();
     void eachChangeIsSpokenAndKeptOnBothButtons();
+    void withNobodyListeningNothingAppears();
 };
 
 void TestSpokenWindow::thePanelsAreGroupsAndTheTableAPicture()
@@ -151,9 +152,12 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
     QFETCH(Step, step);
     QFETCH(QString, spoken);
     TrainerFixture t(inOrder(52));
-    step(t);
+    // As when a screen reader listens; the headless platform has none.
+    announce(t.window.get(), QString());
     auto *announcer = t.window->findChild<Announcer *>();
     QVERIFY(announcer);
+    announcer->setListeningCheck([] { return true; });
+    step(t);
     QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
     QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
     QVERIFY(announcer->isVisible());
@@ -166,6 +170,23 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
     announcer->installEventFilter(&counter);
     announce(t.window.get(), spoken);
     QCOMPARE(counter.shows, 1);
+}
+
+void TestSpokenWindow::withNobodyListeningNothingAppears()
+{
+    TrainerFixture t(inOrder(52));
+    announce(t.window.get(), QString());
+    auto *announcer = t.window->findChild<Announcer *>();
+    QVERIFY(announcer);
+    announcer->setListeningCheck([] { return false; });
+    ShowCounter counter;
+    announcer->installEventFilter(&counter);
+    t.click("btnFlip");
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!announcer->isVisible());
+    // What a screen reader that connects later finds: the last words, on the buttons too.
+    QCOMPARE(accessible(announcer)->text(QAccessible::Name), "two of clubs, 51 left, count plus 1");
+    QCOMPARE(t.button("btnFlip")->accessibleDescription(), "two of clubs, 51 left, count plus 1");
 }
 
 QTEST_MAIN(TestSpokenWindow)
