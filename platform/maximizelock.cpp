@@ -17,14 +17,22 @@ namespace {
 
 constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+// The window manager's state property, then the states refused; asked for in one round trip.
+std::array<std::uint32_t, 4> stateAtoms(xcb_connection_t *connection)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return result;
+    constexpr std::array<const char *, 4> Names = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                                   "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                                   "_NET_WM_STATE_FULLSCREEN"};
+    std::array<xcb_intern_atom_cookie_t, 4> cookies{};
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Names[i])), Names[i]);
+    std::array<std::uint32_t, 4> atoms{};
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+    }
+    return atoms;
 }
 
 xcb_connection_t *x11Connection()
@@ -46,8 +54,10 @@ MaximizeLock::MaximizeLock(QWidget *window) : QObject(window), m_window(window)
     m_window->setWindowFlags(flags &
                              ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
     m_window->installEventFilter(this);
-    if (x11Connection())
+    if (xcb_connection_t *connection = x11Connection()) {
+        m_atoms = stateAtoms(connection);
         QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 }
 
 MaximizeLock::~MaximizeLock()
@@ -107,7 +117,8 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if (property->window == xcb_window_t(m_window->winId()))
+    // Only a change of the window manager's state on this window.
+    if (property->window == xcb_window_t(m_window->winId()) && property->atom == m_atoms[0])
         undoX11States();
     return false;
 }
@@ -116,10 +127,8 @@ void MaximizeLock::undoX11States()
 {
     xcb_connection_t *connection = x11Connection();
     const xcb_window_t window = xcb_window_t(m_window->winId());
-    const xcb_atom_t netWmState = atom(connection, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 3> refused = {atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                                               atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                               atom(connection, "_NET_WM_STATE_FULLSCREEN")};
+    const xcb_atom_t netWmState = m_atoms[0];
+    const auto refused = std::next(m_atoms.begin());
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 32);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
@@ -128,7 +137,7 @@ void MaximizeLock::undoX11States()
     const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
     for (int i = 0; i < count; ++i) {
-        if (std::find(refused.begin(), refused.end(), states[i]) == refused.end())
+        if (std::find(refused, m_atoms.end(), states[i]) == m_atoms.end())
             continue;
         // The window manager owns the state: ask it, as a pager would, to drop this one.
         xcb_client_message_event_t request{};

@@ -5,6 +5,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <array>
+#include <cstdint>
+
 class QWidget;
 
 // Keeps a sizeable window from being maximised or made fullscreen: no maximise button, and a
@@ -33,4 +36,6 @@ private:
 
     QWidget *m_window;
     bool m_maximizedByShowCommand = false;
+    // The X11 atoms of the window manager's state and of the states refused, asked for once.
+    std::array<std::uint32_t, 4> m_atoms{};
 };
