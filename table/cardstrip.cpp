@@ -5,12 +5,30 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+
 CardStrip::CardStrip(qreal devicePixelRatio)
-    : m_back(QPixmap::fromImage(readOwnPicture(devicePixelRatio > 1.0
-                                                   ? QStringLiteral(":/cards/back@2x.png")
-                                                   : QStringLiteral(":/cards/back.png")))),
-      m_scale(devicePixelRatio > 1.0 ? 2 : 1), m_ratio(m_scale)
-{}
+    : m_scale(devicePixelRatio > 1.0 ? 2 : 1), m_ratio(std::max<qreal>(devicePixelRatio, 1.0))
+{
+    m_back = forDrawing(readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/back@2x.png")
+                                                    : QStringLiteral(":/cards/back.png")));
+}
+
+QPixmap CardStrip::forDrawing(const QImage &picture) const
+{
+    if (m_ratio == m_scale) {
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        pixmap.setDevicePixelRatio(m_ratio);
+        return pixmap;
+    }
+    // Between the sheets' densities a smooth resampling keeps pips and letters even; stepping
+    // whole pixels of one sheet would leave some strokes one pixel wider than others.
+    const QSize size = (QSizeF(CardSheet::CardWidth, CardSheet::CardHeight) * m_ratio).toSize();
+    QImage resampled = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    resampled.setDevicePixelRatio(m_ratio);
+    return QPixmap::fromImage(resampled);
+}
 
 const QPixmap &CardStrip::face(int index) const
 {
@@ -22,7 +40,7 @@ const QPixmap &CardStrip::face(int index) const
             m_sheet = readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/cards@2x.png")
                                                   : QStringLiteral(":/cards/cards.png"));
         }
-        face = QPixmap::fromImage(m_sheet.copy(CardSheet::cell(index, m_scale)));
+        face = forDrawing(m_sheet.copy(CardSheet::cell(index, m_scale)));
     }
     return face;
 }

@@ -15,7 +15,8 @@ class QPoint;
 class CardStrip
 {
 public:
-    // Pictures drawn for 2 or more device pixels per pixel come from the double-size sheet.
+    // Pictures for 1 or 2 device pixels per pixel are the sheets' own pixels; for a density
+    // between or above, the double-size pictures resampled smoothly to it.
     explicit CardStrip(qreal devicePixelRatio = 1.0);
 
     // Picture index (0 to 52) at logical size 73 x 97; a null pixmap for any other index.
@@ -27,6 +28,8 @@ public:
 
 private:
     const QPixmap &face(int index) const;
+    // A picture of the sheet's scale made ready for drawing at this strip's density.
+    QPixmap forDrawing(const QImage &picture) const;
 
     // The back, the only picture the window shows at start, comes from its own small file. The
     // faces' sheet is read when a face is first drawn, after the window's first frame, and kept

@@ -23,18 +23,15 @@ QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
 
 } // namespace
 
-CardTable::CardTable(QWidget *parent)
-    : QWidget(parent), m_strip(devicePixelRatioF()),
-      m_surface(Area.size() * m_strip.devicePixelRatio())
+CardTable::CardTable(QWidget *parent) : QWidget(parent), m_strip(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("CardTable"));
     setGeometry(Area);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QAccessible::installFactory(tableAccessible);
     m_pictures.fill(NoPicture);
-    m_surface.setDevicePixelRatio(m_strip.devicePixelRatio());
     // At start-up the table shows the window colour, with the back in slot 1.
-    m_surface.fill(palette().color(QPalette::Window));
+    apply({Drawing::Kind::Fill, 0, 0, palette().color(QPalette::Window)});
     showFace(CardSheet::BackIndex, 1);
 }
 
@@ -65,14 +62,10 @@ QColor CardTable::cardAreaColour()
 void CardTable::showFace(int index, int slot)
 {
     // The strip draws nothing for an index that names no picture.
-    if (slot < 1 || slot > SlotCount)
-        return;
-    if (index < 0 || index > CardSheet::BackIndex)
+    if (slot < 1 || slot > SlotCount || index < 0 || index > CardSheet::BackIndex)
         return;
     m_pictures[static_cast<std::size_t>(slot - 1)] = index;
-    QPainter painter(&m_surface);
-    m_strip.draw(painter, slotRect(slot).topLeft(), index);
-    update(slotRect(slot));
+    apply({Drawing::Kind::Picture, slot, index, {}});
 }
 
 void CardTable::blankSlot(int slot)
@@ -80,32 +73,97 @@ void CardTable::blankSlot(int slot)
     if (slot < 1 || slot > SlotCount)
         return;
     m_pictures[static_cast<std::size_t>(slot - 1)] = NoPicture;
-    QPainter painter(&m_surface);
-    painter.fillRect(slotRect(slot), cardAreaColour());
-    update(slotRect(slot));
+    apply({Drawing::Kind::Blank, slot, 0, cardAreaColour()});
 }
 
 void CardTable::clear()
 {
-    m_surface.fill(cardAreaColour());
     m_pictures.fill(NoPicture);
+    apply({Drawing::Kind::Fill, 0, 0, cardAreaColour()});
     showFace(CardSheet::BackIndex, 1);
-    update();
+}
+
+void CardTable::apply(const Drawing &drawing)
+{
+    // A fill covers all that came before it.
+    if (drawing.kind == Drawing::Kind::Fill)
+        m_drawings.clear();
+    m_drawings.push_back(drawing);
+    // Start-up draws nothing ahead: its fill and back are painted straight when shown.
+    if (m_drawings.size() <= 2 && m_surface.isNull() && !isVisible())
+        return;
+    if (m_surface.isNull() || m_surface.devicePixelRatio() != m_strip.devicePixelRatio()) {
+        makeSurface();
+    } else {
+        QPainter painter(&m_surface);
+        paintDrawing(painter, drawing);
+    }
+    update(drawing.kind == Drawing::Kind::Fill ? rect() : slotRect(drawing.slot));
+}
+
+void CardTable::paintDrawing(QPainter &painter, const Drawing &drawing) const
+{
+    switch (drawing.kind) {
+    case Drawing::Kind::Fill:
+        painter.fillRect(rect(), drawing.colour);
+        break;
+    case Drawing::Kind::Picture:
+        m_strip.draw(painter, slotRect(drawing.slot).topLeft(), drawing.picture);
+        break;
+    case Drawing::Kind::Blank:
+        painter.fillRect(slotRect(drawing.slot), drawing.colour);
+        break;
+    }
+}
+
+void CardTable::makeSurface()
+{
+    const qreal ratio = m_strip.devicePixelRatio();
+    m_surface = QPixmap((QSizeF(Area.size()) * ratio).toSize());
+    m_surface.setDevicePixelRatio(ratio);
+    QPainter painter(&m_surface);
+    for (const Drawing &drawing : m_drawings)
+        paintDrawing(painter, drawing);
+}
+
+QPixmap CardTable::surface() const
+{
+    if (!m_surface.isNull() && m_surface.devicePixelRatio() == m_strip.devicePixelRatio())
+        return m_surface;
+    QPixmap pixmap((QSizeF(Area.size()) * m_strip.devicePixelRatio()).toSize());
+    pixmap.setDevicePixelRatio(m_strip.devicePixelRatio());
+    QPainter painter(&pixmap);
+    for (const Drawing &drawing : m_drawings)
+        paintDrawing(painter, drawing);
+    return pixmap;
 }
 
 void CardTable::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    // A screen of another pixel density: the pictures and the surface are drawn afresh for it.
+    if (devicePixelRatioF() != m_strip.devicePixelRatio()) {
+        m_strip = CardStrip(devicePixelRatioF());
+        if (!m_surface.isNull())
+            makeSurface();
+    }
+    if (m_surface.isNull()) {
+        painter.setClipRegion(event->region());
+        for (const Drawing &drawing : m_drawings)
+            paintDrawing(painter, drawing);
+        return;
+    }
     // Copied point to point, in bands of few rows: Qt hands a copy of more than about ninety
     // rows to its thread pool, and waking those threads costs more than a slot's pixels.
     constexpr int BandRows = 64;
-    QPainter painter(this);
     const qreal ratio = m_surface.devicePixelRatio();
     for (const QRect &dirty : event->region()) {
         for (int top = dirty.top(); top <= dirty.bottom(); top += BandRows) {
             const QRect band(dirty.left(), top, dirty.width(),
                              std::min(BandRows, dirty.bottom() + 1 - top));
-            painter.drawPixmap(band.topLeft(), m_surface,
-                               QRect(band.topLeft() * ratio, band.size() * ratio));
+            painter.drawPixmap(
+                QRectF(band), m_surface,
+                QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
         }
     }
 }

@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
-// The table: the card area between the two panels, with four slots for faces. It keeps what its
-// drawing operations left, so a repaint (window uncovered, restored, resized) shows exactly the
-// same pixels again.
+// The table: the card area between the two panels, with four slots for faces. It keeps its
+// drawing operations since the card area was last filled, and the pixels they left, so a repaint
+// (window uncovered, restored, resized) shows exactly the same pixels again, and a screen of
+// another pixel density gets the same table drawn afresh at its own density.
 class CardTable : public QWidget
 {
     Q_OBJECT
@@ -37,16 +39,34 @@ public:
     int picture(int slot) const;
 
     // What the table shows, at the screen's pixel density.
-    const QPixmap &surface() const { return m_surface; }
+    QPixmap surface() const;
     static QColor cardAreaColour();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // One drawing operation: the card area filled with a colour, a picture drawn in a slot, or a
+    // slot blanked.
+    struct Drawing
+    {
+        enum class Kind { Fill, Picture, Blank } kind;
+        int slot = 0;
+        int picture = 0;
+        QColor colour;
+    };
+
     QRect slotRect(int slot) const;
+    void apply(const Drawing &drawing);
+    void paintDrawing(QPainter &painter, const Drawing &drawing) const;
+    // The surface at the current pixel density, drawn afresh when there is none or the density
+    // changed.
+    void makeSurface();
 
     CardStrip m_strip;
+    // Until the first flip or shuffle the table shows what it showed at start-up, painted
+    // straight from the drawings: no surface is kept before it is needed.
     QPixmap m_surface;
+    std::vector<Drawing> m_drawings;
     std::array<int, SlotCount> m_pictures{};
 };
