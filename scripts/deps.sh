@@ -22,4 +22,5 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-  python3-speechd at-spi2-core libglib2.0-bin)
+  python3-speechd at-spi2-core libglib2.0-bin
+  weston qt6-wayland)

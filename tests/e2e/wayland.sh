@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The trainer on Wayland: a weston compositor of its own (drawing into the private X server, so
+# that real keys reach it), the program on Qt's Wayland platform, and the protocol it speaks
+# read from its Wayland debug log. The window opens at its size, a flip draws, the compositor's
+# maximise and fullscreen are undone, and Game, Exit ends it with code 0.
+# Usage: wayland.sh PATH-TO-vantrel
+set -uo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/xsession.sh"
+source "$here/../checks.sh"
+
+xsession_start || exit 1
+weston_pid= pid=
+cleanup() {
+  local p
+  for p in $pid $weston_pid; do
+    kill "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
+  xsession_stop
+}
+trap cleanup EXIT
+
+# A desktop shell without its panel, whose clock would change the screen by itself.
+config=$XSESSION_DIR/weston.ini
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$config"
+timeout 120 weston --backend=x11-backend.so --socket=vantrel-wayland --width=1024 \
+  --height=700 --config="$config" >"$XSESSION_DIR/weston.log" 2>&1 &
+weston_pid=$!
+xsession_poll test -S "$XDG_RUNTIME_DIR/vantrel-wayland" ||
+  { echo "weston did not come up:"; tail -5 "$XSESSION_DIR/weston.log"; exit 1; }
+# weston names its output window in its class; xdotool does not find it by its title.
+weston_output() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
+output=$(xsession_poll weston_output) ||
+  { echo "weston shows no output:"; tail -5 "$XSESSION_DIR/weston.log"; exit 1; }
+xsession_activate "$output"
+
+log=$XSESSION_DIR/wayland.log
+WAYLAND_DISPLAY=vantrel-wayland QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+  timeout 60 "$program" >"$log" 2>&1 &
+pid=$!
+
+logged() { grep -q -- "$1" "$log"; }
+lines() { wc -l <"$log"; }
+since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
+screen() { import -silent -window "$output" png:- 2>/dev/null | md5sum; }
+
+# The window with its title bar: the designed 450 x 225 inside Qt's own frame.
+check "the window opens at its size" eventually logged 'set_window_geometry(0, 0, 456, 258)'
+check "as the trainer" logged 'set_app_id("org.vantrel.Vantrel")'
+# The compositor hands out the keyboard on the first click into the window.
+eventually logged 'wl_keyboard@[0-9]*\.enter' || xdotool mousemove 512 350 click 1
+check "it has the keyboard" eventually logged 'wl_keyboard@[0-9]*\.enter'
+
+before=$(screen)
+xdotool key --delay 100 Return Return # Shuffle, then Flip
+check "a flip draws" eventually differs "$before" screen
+
+for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+f unset_fullscreen"; do
+  read -r what keys undo <<<"$request"
+  mark=$(lines)
+  xdotool key "$keys"
+  check "the compositor's $what reached the window" eventually since "$mark" \
+    'xdg_toplevel@[0-9]*\.configure([1-9]'
+  check "and was refused" eventually since "$mark" "$undo()"
+  check "the window is back to its size" eventually bash -c \
+    "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '456, 258'"
+done
+
+xdotool key --delay 100 alt+g Return # Game, Exit
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+check "Game, Exit ends it" eventually ended
+wait "$pid"
+code=$?
+pid=
+check "with code 0" [ "$code" -eq 0 ]
+
+checks_done
