@@ -1,23 +1,10 @@
 #include "announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface *notificationAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
+#include "accessiblerole.h"
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    QAccessible::installFactory(notificationAccessible);
+    QAccessible::installFactory(accessibleWithRole<Announcer, QAccessible::Notification>);
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -1,26 +1,14 @@
 #include "bevelpanel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "accessiblerole.h"
+
 #include <QPainter>
-
-namespace {
-
-// Qt exposes a plain frame with the role of a window, and a screen reader's review of the window
-// then stops at the panel that holds the focus. A panel is a group within the window.
-QAccessibleInterface *panelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(BevelPanel::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
-    return nullptr;
-}
-
-} // namespace
 
 BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
 {
-    QAccessible::installFactory(panelAccessible);
+    // Qt exposes a plain frame with the role of a window, and a screen reader's review of the
+    // window then stops at the panel that holds the focus. A panel is a group within the window.
+    QAccessible::installFactory(accessibleWithRole<BevelPanel, QAccessible::Grouping>);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
