@@ -29,7 +29,7 @@ std::array<std::uint32_t, 4> stateAtoms(xcb_connection_t *connection)
     std::array<std::uint32_t, 4> atoms{};
     for (std::size_t i = 0; i < Names.size(); ++i) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        atoms[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        atoms[i] = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
         free(reply);
     }
     return atoms;
