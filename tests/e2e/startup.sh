@@ -36,7 +36,8 @@ launch() {
   done
   shift
   rm -f "$work/trace" "$work/err"
-  env "${unset[@]}" "${assignments[@]}" timeout -k 2 20 strace -f -qq -o "$work/trace" \
+  # LeakSanitizer cannot run under strace; in a sanitizer build it would fail every start.
+  env "${unset[@]}" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "${assignments[@]}" timeout -k 2 20 strace -f -qq -o "$work/trace" \
     -e trace=execve,connect,open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate \
     "$program" "$@" >/dev/null 2>"$work/err" &
   pid=$!
