@@ -111,14 +111,15 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
 
 bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || m_maximizedByShowCommand || !m_window->winId())
+    if (eventType != "xcb_generic_event_t" || m_maximizedByShowCommand ||
+        !m_window->internalWinId())
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     // Only a change of the window manager's state on this window.
-    if (property->window == xcb_window_t(m_window->winId()) && property->atom == m_atoms[0])
+    if (property->window == xcb_window_t(m_window->internalWinId()) && property->atom == m_atoms[0])
         undoX11States();
     return false;
 }
@@ -126,7 +127,7 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
 void MaximizeLock::undoX11States()
 {
     xcb_connection_t *connection = x11Connection();
-    const xcb_window_t window = xcb_window_t(m_window->winId());
+    const xcb_window_t window = xcb_window_t(m_window->internalWinId());
     const xcb_atom_t netWmState = m_atoms[0];
     const auto refused = std::next(m_atoms.begin());
     const xcb_get_property_cookie_t cookie =

@@ -5,10 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
-#include <algorithm>
-
 CardStrip::CardStrip(qreal devicePixelRatio)
-    : m_scale(devicePixelRatio > 1.0 ? 2 : 1), m_ratio(std::max<qreal>(devicePixelRatio, 1.0))
+    : m_scale(devicePixelRatio > 1.0 ? 2 : 1), m_ratio(devicePixelRatio)
 {
     m_back = forDrawing(readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/back@2x.png")
                                                     : QStringLiteral(":/cards/back.png")));
@@ -49,9 +47,7 @@ QPixmap CardStrip::picture(int index) const
 {
     if (index < 0 || index >= CardSheet::PictureCount)
         return {};
-    QPixmap pixmap = face(index);
-    pixmap.setDevicePixelRatio(m_ratio);
-    return pixmap;
+    return face(index);
 }
 
 void CardStrip::draw(QPainter &painter, const QPoint &topLeft, int index) const

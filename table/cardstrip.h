@@ -15,8 +15,8 @@ class QPoint;
 class CardStrip
 {
 public:
-    // Pictures for 1 or 2 device pixels per pixel are the sheets' own pixels; for a density
-    // between or above, the double-size pictures resampled smoothly to it.
+    // Pictures for 1 or 2 device pixels per pixel are the sheets' own pixels; for any other
+    // density, the 1x pictures (below 1) or the 2x ones (above 1) resampled smoothly to it.
     explicit CardStrip(qreal devicePixelRatio = 1.0);
 
     // Picture index (0 to 52) at logical size 73 x 97; a null pixmap for any other index.

@@ -29,7 +29,6 @@ CardTable::CardTable(QWidget *parent) : QWidget(parent), m_strip(devicePixelRati
     setGeometry(Area);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QAccessible::installFactory(tableAccessible);
-    m_pictures.fill(NoPicture);
     // At start-up the table shows the window colour, with the back in slot 1.
     apply({Drawing::Kind::Fill, 0, 0, palette().color(QPalette::Window)});
     showFace(CardSheet::BackIndex, 1);
@@ -48,9 +47,14 @@ QRect CardTable::slotRect(int slot) const
 
 int CardTable::picture(int slot) const
 {
-    if (slot < 1 || slot > SlotCount)
-        return NoPicture;
-    return m_pictures[static_cast<std::size_t>(slot - 1)];
+    // The last drawing in the slot since the fill tells; the fill leaves every slot empty.
+    for (auto drawing = m_drawings.rbegin(); drawing != m_drawings.rend(); ++drawing) {
+        if (drawing->kind == Drawing::Kind::Fill)
+            break;
+        if (drawing->slot == slot)
+            return drawing->kind == Drawing::Kind::Picture ? drawing->picture : NoPicture;
+    }
+    return NoPicture;
 }
 
 QColor CardTable::cardAreaColour()
@@ -64,7 +68,6 @@ void CardTable::showFace(int index, int slot)
     // The strip draws nothing for an index that names no picture.
     if (slot < 1 || slot > SlotCount || index < 0 || index > CardSheet::BackIndex)
         return;
-    m_pictures[static_cast<std::size_t>(slot - 1)] = index;
     apply({Drawing::Kind::Picture, slot, index, {}});
 }
 
@@ -72,13 +75,11 @@ void CardTable::blankSlot(int slot)
 {
     if (slot < 1 || slot > SlotCount)
         return;
-    m_pictures[static_cast<std::size_t>(slot - 1)] = NoPicture;
     apply({Drawing::Kind::Blank, slot, 0, cardAreaColour()});
 }
 
 void CardTable::clear()
 {
-    m_pictures.fill(NoPicture);
     apply({Drawing::Kind::Fill, 0, 0, cardAreaColour()});
     showFace(CardSheet::BackIndex, 1);
 }
@@ -89,10 +90,10 @@ void CardTable::apply(const Drawing &drawing)
     if (drawing.kind == Drawing::Kind::Fill)
         m_drawings.clear();
     m_drawings.push_back(drawing);
-    // Start-up draws nothing ahead: its fill and back are painted straight when shown.
-    if (m_drawings.size() <= 2 && m_surface.isNull() && !isVisible())
+    // Before the window shows, nothing is drawn ahead: the paint draws the drawings straight.
+    if (m_surface.isNull() && !isVisible())
         return;
-    if (m_surface.isNull() || m_surface.devicePixelRatio() != m_strip.devicePixelRatio()) {
+    if (m_surface.isNull()) {
         makeSurface();
     } else {
         QPainter painter(&m_surface);
@@ -124,18 +125,6 @@ void CardTable::makeSurface()
     QPainter painter(&m_surface);
     for (const Drawing &drawing : m_drawings)
         paintDrawing(painter, drawing);
-}
-
-QPixmap CardTable::surface() const
-{
-    if (!m_surface.isNull() && m_surface.devicePixelRatio() == m_strip.devicePixelRatio())
-        return m_surface;
-    QPixmap pixmap((QSizeF(Area.size()) * m_strip.devicePixelRatio()).toSize());
-    pixmap.setDevicePixelRatio(m_strip.devicePixelRatio());
-    QPainter painter(&pixmap);
-    for (const Drawing &drawing : m_drawings)
-        paintDrawing(painter, drawing);
-    return pixmap;
 }
 
 void CardTable::paintEvent(QPaintEvent *event)

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
 // The table: the card area between the two panels, with four slots for faces. It keeps its
@@ -38,8 +37,6 @@ public:
     // The picture index that slot 1 to 4 shows last, or NoPicture.
     int picture(int slot) const;
 
-    // What the table shows, at the screen's pixel density.
-    QPixmap surface() const;
     static QColor cardAreaColour();
 
 protected:
@@ -68,5 +65,4 @@ private:
     // straight from the drawings: no surface is kept before it is needed.
     QPixmap m_surface;
     std::vector<Drawing> m_drawings;
-    std::array<int, SlotCount> m_pictures{};
 };
