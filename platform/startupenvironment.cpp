@@ -1,6 +1,6 @@
 #include "startupenvironment.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSize>
 #include <QtGlobal>
 
@@ -72,8 +72,7 @@ QSize x11ScreenSize(const QString &display)
 
 } // namespace
 
-StartupEnvironment::StartupEnvironment(const QStringList &arguments,
-                                       const QProcessEnvironment &environment)
+StartupEnvironment::StartupEnvironment(const QStringList &arguments, const Variables &environment)
     : m_environment(environment), m_showCommand(showCommandFromArguments(arguments))
 {
     takeDisplay(arguments);
@@ -87,23 +86,27 @@ StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+    // Read one by one: Qt's copy of the whole environment would cost start-up more memory than
+    // the few variables judged here.
+    Variables given;
+    for (const char *name : Judged) {
+        if (qEnvironmentVariableIsSet(name))
+            given.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
     StartupEnvironment startup(arguments, given);
     // Only a scale the user set can be too large; a normal start does not ask the display.
-    const QProcessEnvironment &judged = startup.m_environment;
+    const Variables &judged = startup.m_environment;
     const QString platform = judged.value(QStringLiteral("QT_QPA_PLATFORM"));
     if ((judged.contains(QStringLiteral("QT_SCALE_FACTOR")) ||
          judged.contains(QStringLiteral("QT_FONT_DPI"))) &&
         (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))))
         startup.fitScaleToScreen(x11ScreenSize(judged.value(QStringLiteral("DISPLAY"))));
-    for (const QString &name : given.keys()) {
-        if (!startup.m_environment.contains(name))
-            qunsetenv(name.toLocal8Bit().constData());
-    }
-    for (const QString &name : startup.m_environment.keys()) {
-        const QString value = startup.m_environment.value(name);
-        if (!given.contains(name) || given.value(name) != value)
-            qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+    for (const char *name : Judged) {
+        const QString key = QLatin1String(name);
+        if (!judged.contains(key))
+            qunsetenv(name);
+        else if (!given.contains(key) || given.value(key) != judged.value(key))
+            qputenv(name, judged.value(key).toLocal8Bit());
     }
     for (const QString &notice : startup.m_notices)
         writeLine(notice);
@@ -191,7 +194,10 @@ void StartupEnvironment::keepQtFromMakingARuntimeFolder()
     // program makes no temporary files.
     const QString name = QStringLiteral("XDG_RUNTIME_DIR");
     const QString folder = m_environment.value(name);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    struct stat status
+    {};
+    if (!folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &status) == 0 &&
+        S_ISDIR(status.st_mode))
         return;
     m_environment.remove(name);
     m_environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/dev/null"));

@@ -2,9 +2,12 @@
 
 #include "showcommand.h"
 
-#include <QProcessEnvironment>
+#include <QMap>
 #include <QSize>
+#include <QString>
 #include <QStringList>
+
+#include <array>
 
 // What the program takes from its command line and environment before Qt starts.
 //
@@ -16,7 +19,15 @@
 class StartupEnvironment
 {
 public:
-    StartupEnvironment(const QStringList &arguments, const QProcessEnvironment &environment);
+    // Environment variables by name. Only those start-up judges are read: the process's whole
+    // environment is neither copied nor rewritten.
+    using Variables = QMap<QString, QString>;
+    static constexpr std::array<const char *, 7> Judged = {
+        "DISPLAY",     "QT_QPA_PLATFORM",          "QT_SCALE_FACTOR",
+        "QT_FONT_DPI", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+        "TMPDIR"};
+
+    StartupEnvironment(const QStringList &arguments, const Variables &environment);
 
     // Judges this process's command line and environment, makes the environment the judged one,
     // and writes a line to stderr for each setting it sets aside. Until platformStarted(), a
@@ -29,7 +40,7 @@ public:
     void fitScaleToScreen(QSize screenPixels);
 
     ShowCommand showCommand() const { return m_showCommand; }
-    const QProcessEnvironment &environment() const { return m_environment; }
+    const Variables &environment() const { return m_environment; }
     // One line for each of the user's settings that is set aside.
     const QStringList &notices() const { return m_notices; }
 
@@ -39,7 +50,7 @@ private:
     void keepOffTheSessionBusAutolaunch();
     void keepQtFromMakingARuntimeFolder();
 
-    QProcessEnvironment m_environment;
+    Variables m_environment;
     QStringList m_notices;
     ShowCommand m_showCommand = ShowCommand::Normal;
 };

@@ -116,9 +116,9 @@ void TestShell::theShowCommandComesFromTheDesktopsOptions()
 namespace {
 
 // A desktop's environment: a session bus, a runtime folder that is there, a display.
-QProcessEnvironment desktopEnvironment(const QStringList &changes)
+StartupEnvironment::Variables desktopEnvironment(const QStringList &changes)
 {
-    QProcessEnvironment environment;
+    StartupEnvironment::Variables environment;
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
     environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
     environment.insert("DISPLAY", ":0");
@@ -132,7 +132,8 @@ QProcessEnvironment desktopEnvironment(const QStringList &changes)
 }
 
 // What start-up changed, as NAME=VALUE or -NAME, in name order.
-QStringList changesFrom(const QProcessEnvironment &given, const QProcessEnvironment &judged)
+QStringList changesFrom(const StartupEnvironment::Variables &given,
+                        const StartupEnvironment::Variables &judged)
 {
     QStringList changes;
     for (const QString &name : given.keys()) {
@@ -203,7 +204,7 @@ void TestShell::qtStartsInAJudgedEnvironment()
     QFETCH(QStringList, judged);
     QFETCH(QString, notice);
     QFETCH(int, command);
-    const QProcessEnvironment environment = desktopEnvironment(given);
+    const StartupEnvironment::Variables environment = desktopEnvironment(given);
     const StartupEnvironment startup(arguments, environment);
     QCOMPARE(changesFrom(environment, startup.environment()), judged);
     QCOMPARE(startup.notices(), notice.isEmpty() ? QStringList{} : QStringList{notice});
@@ -220,7 +221,7 @@ void TestShell::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
     qstrncpy(address.sun_path, QFile::encodeName(runtime.filePath("bus")).constData(),
              sizeof address.sun_path);
     QCOMPARE(::bind(bus, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    const QProcessEnvironment environment =
+    const StartupEnvironment::Variables environment =
         desktopEnvironment({"-DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR=" + runtime.path()});
     const StartupEnvironment startup({"vantrel"}, environment);
     ::close(bus);
