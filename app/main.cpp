@@ -1,4 +1,5 @@
 #include "application.h"
+#include "lazyiconstyle.h"
 #include "maximizelock.h"
 #include "ownpicture.h"
 #include "productinfo.h"
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1; // Qt gets the program's name alone
     Application app(toolkitArgc, argv);
     StartupEnvironment::platformStarted();
+    // The desktop's style, less the image-format plugins its menu bar would load at start-up.
+    Application::setStyle(new LazyIconStyle(Application::style()));
     // The name, not the display name: Qt would append a display name to every window title.
     Application::setApplicationName(QLatin1String(ProductInfo::Name));
     Application::setApplicationVersion(QLatin1String(ProductInfo::Version));

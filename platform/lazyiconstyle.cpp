@@ -1,0 +1,90 @@
+#include "lazyiconstyle.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOption>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// An icon that is made at its first use and then answers every question as that icon does. Qt
+// hands an engine sizes in device pixels; each question is put to the made icon so that its own
+// engine sees the same sizes and gives the same answer.
+class LazyIconEngine : public QIconEngine
+{
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        // As Qt's own icons paint: the pixmap for the rect at the painter's density, drawn in
+        // the rect, which the caller has already fitted to the icon.
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        if (scale <= 1.0)
+            return pixmap(size, mode, state);
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // The size of the pixmap the icon gives for this size: that is what it reports too,
+        // and this way the size is not scaled a second time on a high-density screen.
+        return pixmap(size, mode, state).size();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return icon().isNull(); }
+    QString iconName() override { return icon().name(); }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_icon)
+            m_icon = m_make();
+        return *m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    std::optional<QIcon> m_icon;
+};
+
+} // namespace
+
+LazyIconStyle::LazyIconStyle(QStyle *style) : QProxyStyle(style) {}
+
+QIcon LazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                  const QWidget *widget) const
+{
+    // What the style reads of the option and the widget is kept for when the icon is made.
+    std::optional<QStyleOption> given;
+    if (option)
+        given = *option;
+    return QIcon(new LazyIconEngine([style = QPointer<QStyle>(baseStyle()), standardIcon, given,
+                                     from = QPointer<const QWidget>(widget)] {
+        if (!style)
+            return QIcon();
+        return style->standardIcon(standardIcon, given ? &*given : nullptr, from.data());
+    }));
+}

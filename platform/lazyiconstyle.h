@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's style, with its standard icons read when they are first drawn or measured.
+//
+// A menu bar asks its style for the icon of the button that shows the menus it has no room for,
+// as it is made, and the style reads that icon's pictures from files whose format Qt guesses:
+// to guess, Qt loads every image-format plugin on the machine. That button shows only in a
+// window too narrow for its menus, so until then the icon costs start-up a few milliseconds and
+// a few hundred KiB for nothing. Every answer is the desktop style's own, unchanged.
+class LazyIconStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Wraps style, which it then owns, as QProxyStyle does.
+    explicit LazyIconStyle(QStyle *style);
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
