@@ -12,9 +12,9 @@
 
 namespace {
 
-// An icon that is made at its first use and then answers every question as that icon does. Qt
-// hands an engine sizes in device pixels; each question is put to the made icon so that its own
-// engine sees the same sizes and gives the same answer.
+// An icon that is made at its first use and then answers every question as that icon does. Each
+// question is put to the made icon in the form that reaches its own engine with the same sizes
+// (device pixels for pixmaps), so that it gives the same answer.
 class LazyIconEngine : public QIconEngine
 {
 public:
