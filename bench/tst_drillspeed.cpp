@@ -83,6 +83,7 @@ void TestDrillSpeed::flipInWindow()
     // The first flip reads the faces' sheet (timed in firstFlip); the steady flips come after.
     window.btnShuffleClick();
     window.btnFlipClick();
+    QCoreApplication::processEvents(); // the table draws what a flip shows as it paints
     window.btnShuffleClick();
     QCoreApplication::processEvents();
 

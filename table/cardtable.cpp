@@ -87,18 +87,17 @@ void CardTable::clear()
 void CardTable::apply(const Drawing &drawing)
 {
     // A fill covers all that came before it.
-    if (drawing.kind == Drawing::Kind::Fill)
+    if (drawing.kind == Drawing::Kind::Fill) {
         m_drawings.clear();
+        m_drawn = 0;
+    }
     m_drawings.push_back(drawing);
     // Before the window shows, nothing is drawn ahead: the paint draws the drawings straight.
     if (m_surface.isNull() && !isVisible())
         return;
-    if (m_surface.isNull()) {
+    if (m_surface.isNull())
         makeSurface();
-    } else {
-        QPainter painter(&m_surface);
-        paintDrawing(painter, drawing);
-    }
+    // The surface gets it at the next paint, with the rest of the flip, under one painter.
     update(drawing.kind == Drawing::Kind::Fill ? rect() : slotRect(drawing.slot));
 }
 
@@ -122,9 +121,18 @@ void CardTable::makeSurface()
     const qreal ratio = m_strip.devicePixelRatio();
     m_surface = QPixmap((QSizeF(Area.size()) * ratio).toSize());
     m_surface.setDevicePixelRatio(ratio);
+    m_drawn = 0;
+    drawPending();
+}
+
+void CardTable::drawPending()
+{
+    if (m_drawn == m_drawings.size())
+        return;
     QPainter painter(&m_surface);
-    for (const Drawing &drawing : m_drawings)
-        paintDrawing(painter, drawing);
+    for (std::size_t i = m_drawn; i < m_drawings.size(); ++i)
+        paintDrawing(painter, m_drawings[i]);
+    m_drawn = m_drawings.size();
 }
 
 void CardTable::paintEvent(QPaintEvent *event)
@@ -142,6 +150,7 @@ void CardTable::paintEvent(QPaintEvent *event)
             paintDrawing(painter, drawing);
         return;
     }
+    drawPending();
     // Copied point to point, in bands of few rows: Qt hands a copy of more than about ninety
     // rows to its thread pool, and waking those threads costs more than a slot's pixels.
     constexpr int BandRows = 64;

@@ -59,10 +59,14 @@ private:
     // The surface at the current pixel density, drawn afresh when there is none or the density
     // changed.
     void makeSurface();
+    // Draws on the surface what was added since it was last drawn.
+    void drawPending();
 
     CardStrip m_strip;
     // Until the first flip or shuffle the table shows what it showed at start-up, painted
     // straight from the drawings: no surface is kept before it is needed.
     QPixmap m_surface;
     std::vector<Drawing> m_drawings;
+    // How many of the drawings the surface shows.
+    std::size_t m_drawn = 0;
 };
