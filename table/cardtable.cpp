@@ -152,13 +152,16 @@ void CardTable::paintEvent(QPaintEvent *event)
     }
     drawPending();
     // Copied point to point, in bands of few rows: Qt hands a copy of more than about ninety
-    // rows to its thread pool, and waking those threads costs more than a slot's pixels.
+    // rows to its thread pool, and waking those threads costs more than a slot's pixels. Each
+    // band is clipped to itself: under the dirty region of several rectangles Qt copies pixel
+    // by pixel through its general path, under a rectangle it copies whole rows.
     constexpr int BandRows = 64;
     const qreal ratio = m_surface.devicePixelRatio();
     for (const QRect &dirty : event->region()) {
         for (int top = dirty.top(); top <= dirty.bottom(); top += BandRows) {
             const QRect band(dirty.left(), top, dirty.width(),
                              std::min(BandRows, dirty.bottom() + 1 - top));
+            painter.setClipRect(band);
             painter.drawPixmap(
                 QRectF(band), m_surface,
                 QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
