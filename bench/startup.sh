@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Time to first frame and peak memory of the trainer against two floors: any Qt Widgets program
-# here (an empty window of the same client size), and a window with the trainer's menus, panels,
-# labels, buttons and fonts but no pictures (the content floor). All three start in turn in a
-# private X server with openbox. The first frame is seen from outside: vantrel-firstframe polls the window's
-# pixels until they show what the program draws first, then reads VmHWM and closes the window.
+# Time to first frame, peak memory and CPU time to first frame of the trainer against two floors:
+# any Qt Widgets program here (an empty window of the same client size), and a window with the
+# trainer's menus, panels, labels, buttons and fonts but no pictures (the content floor). All
+# three start in turn in a private X server with openbox. The first frame is seen from outside:
+# vantrel-firstframe polls the window's pixels until they show what the program draws first,
+# then reads the program's CPU time and VmHWM and closes the window.
 #
 # Usage: startup.sh [-n RUNS] [BUILD-DIR]     (RUNS of each program, 30 by default)
 set -euo pipefail
@@ -47,10 +48,10 @@ floor_probe=("$probe" -p "10,10,$window_colour" -p "225,103,$window_colour"
   -p "440,197,$window_colour" --)
 content_probe=("$probe" -p "200,$((top + 100)),$window_colour" -p "60,$((top + 5)),$window_colour" --)
 
-measure() { # appends "ms hwm_kib" of one run to the file named first
+measure() { # appends "ms hwm_kib cpu_ms" of one run to the file named first
   local out=$1
   shift
-  "$@" | sed -n 's/^ms=\([0-9.]*\) hwm_kib=\([0-9]*\).*/\1 \2/p' >>"$out"
+  "$@" | sed -n 's/^ms=\([0-9.]*\) cpu_ms=\([0-9.]*\) hwm_kib=\([0-9]*\).*/\1 \3 \2/p' >>"$out"
 }
 
 # One run of each first, so that all start from a warm file cache.
@@ -71,24 +72,27 @@ stats() { # file column -> "median p25 p75"
     { v[NR] = $c } END { v[NR + 1] = v[NR]; print q(0.5), q(0.25), q(0.75) }'
 }
 report() { # name file
-  local ms kib
+  local ms kib cpu
   ms=$(stats "$2" 1)
   kib=$(stats "$2" 2)
-  awk -v name="$1" -v ms="$ms" -v kib="$kib" 'BEGIN {
-    split(ms, t, " "); split(kib, m, " ")
-    printf "%-24s %7.1f ms (%5.1f-%5.1f)   %6.2f MiB (%5.2f-%5.2f)\n", name, t[1], t[2], t[3],
-      m[1] / 1024, m[2] / 1024, m[3] / 1024
+  cpu=$(stats "$2" 3)
+  awk -v name="$1" -v ms="$ms" -v kib="$kib" -v cpu="$cpu" 'BEGIN {
+    split(ms, t, " "); split(kib, m, " "); split(cpu, c, " ")
+    printf "%-24s %7.1f ms (%5.1f-%5.1f)   %6.2f MiB (%5.2f-%5.2f)   %6.1f ms (%5.1f-%5.1f)\n",
+      name, t[1], t[2], t[3], m[1] / 1024, m[2] / 1024, m[3] / 1024, c[1], c[2], c[3]
   }'
 }
 ratio() { # name numerator-file denominator-file
   awk -v name="$1" -v a="$(stats "$2" 1)" -v b="$(stats "$3" 1)" -v c="$(stats "$2" 2)" \
-    -v d="$(stats "$3" 2)" 'BEGIN {
+    -v d="$(stats "$3" 2)" -v e="$(stats "$2" 3)" -v f="$(stats "$3" 3)" 'BEGIN {
     split(a, t1, " "); split(b, t2, " "); split(c, m1, " "); split(d, m2, " ")
-    printf "%-24s %7.3f x                %8.3f x\n", name, t1[1] / t2[1], m1[1] / m2[1]
+    split(e, c1, " "); split(f, c2, " ")
+    printf "%-24s %7.3f x                %8.3f x                 %7.3f x\n", name,
+      t1[1] / t2[1], m1[1] / m2[1], c1[1] / c2[1]
   }'
 }
 echo "$(wc -l <"$results/vantrel") runs each: medians (middle half of the runs)"
-echo "                          first frame               peak memory"
+echo "                          first frame               peak memory                CPU to first frame"
 report "empty window (a)" "$results/floor"
 report "content floor (d)" "$results/content"
 report "vantrel" "$results/vantrel"

@@ -2,7 +2,8 @@
 // program's peak memory, closes the window as a window manager would and waits for the end.
 //
 // Usage: vantrel-firstframe [-p X,Y,RRGGBB]... [-t TIMEOUT_MS] -- PROGRAM [ARGUMENTS...]
-// Prints one line: "ms=<time to first frame> hwm_kib=<peak resident memory> rss_kib=<now>".
+// Prints one line: "ms=<time to first frame> cpu_ms=<CPU time the program had used by then>
+// hwm_kib=<peak resident memory> rss_kib=<now>".
 // X and Y count from the top left of the program's own window (inside any frame).
 
 #include <X11/Xatom.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -111,6 +113,17 @@ long statusKib(pid_t pid, const char *field)
             return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
     }
     return -1;
+}
+
+// CPU time of all the program's threads so far: unlike the time to the first frame, it does not
+// count waiting for other processes or for the machine.
+double cpuMilliseconds(pid_t pid)
+{
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        return -1.0;
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
 void closeWindow(Display *display, Window window)
@@ -217,6 +230,7 @@ int main(int argc, char *argv[])
         waitpid(pid, nullptr, 0);
         return 1;
     }
+    const double cpuMs = cpuMilliseconds(pid);
     const long hwm = statusKib(pid, "VmHWM");
     const long rss = statusKib(pid, "VmRSS");
     closeWindow(display, window);
@@ -224,7 +238,7 @@ int main(int argc, char *argv[])
     XCloseDisplay(display);
 
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    std::printf("ms=%.2f hwm_kib=%ld rss_kib=%ld\n", ms, hwm, rss);
+    std::printf("ms=%.2f cpu_ms=%.2f hwm_kib=%ld rss_kib=%ld\n", ms, cpuMs, hwm, rss);
     if (!ended) {
         std::fputs("vantrel-firstframe: the program did not end cleanly after closing\n", stderr);
         return 1;
