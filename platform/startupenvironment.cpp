@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -45,15 +46,24 @@ void startupMessage(QtMsgType type, const QMessageLogContext &, const QString &)
     std::_Exit(1);
 }
 
+// What the file system says of a path, or nothing when it names nothing there.
+std::optional<struct stat> fileStatus(const QString &path)
+{
+    struct stat status
+    {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
 // libdbus's own choice when the session bus's address is not given: the user's bus socket in
 // the runtime folder, when there is one.
 bool hasUserBus(const QString &runtimeFolder)
 {
-    struct stat status
-    {};
-    const QByteArray path = QFile::encodeName(runtimeFolder + QLatin1String("/bus"));
-    return !runtimeFolder.isEmpty() && ::stat(path.constData(), &status) == 0 &&
-           S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid();
+    if (runtimeFolder.isEmpty())
+        return false;
+    const auto status = fileStatus(runtimeFolder + QLatin1String("/bus"));
+    return status && S_ISSOCK(status->st_mode) && status->st_uid == ::geteuid();
 }
 
 // The size in pixels of the X display's first screen, or an empty size when it cannot be asked.
@@ -193,11 +203,8 @@ void StartupEnvironment::keepQtFromMakingARuntimeFolder()
     // names something that is not a folder) its creation fails and nothing is left behind; the
     // program makes no temporary files.
     const QString name = QStringLiteral("XDG_RUNTIME_DIR");
-    const QString folder = m_environment.value(name);
-    struct stat status
-    {};
-    if (!folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &status) == 0 &&
-        S_ISDIR(status.st_mode))
+    const auto status = fileStatus(m_environment.value(name));
+    if (status && S_ISDIR(status->st_mode))
         return;
     m_environment.remove(name);
     m_environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/dev/null"));

@@ -2,33 +2,17 @@
 
 #include "cardsheet.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
-
-// To a screen reader the table is a picture, named by the window after the cards it shows.
-QAccessibleInterface *tableAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(CardTable::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 CardTable::CardTable(QWidget *parent) : QWidget(parent), m_strip(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("CardTable"));
     setGeometry(Area);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QAccessible::installFactory(tableAccessible);
     // At start-up the table shows the window colour, with the back in slot 1.
     apply({Drawing::Kind::Fill, 0, 0, palette().color(QPalette::Window)});
     showFace(CardSheet::BackIndex, 1);
@@ -92,12 +76,10 @@ void CardTable::apply(const Drawing &drawing)
         m_drawn = 0;
     }
     m_drawings.push_back(drawing);
-    // Before the window shows, nothing is drawn ahead: the paint draws the drawings straight.
-    if (m_surface.isNull() && !isVisible())
-        return;
-    if (m_surface.isNull())
+    // Until the first change after the window shows, the paint draws the drawings straight.
+    // From then on they go on the surface at the next paint, a flip's under one painter.
+    if (m_surface.isNull() && isVisible())
         makeSurface();
-    // The surface gets it at the next paint, with the rest of the flip, under one painter.
     update(drawing.kind == Drawing::Kind::Fill ? rect() : slotRect(drawing.slot));
 }
 
@@ -122,7 +104,6 @@ void CardTable::makeSurface()
     m_surface = QPixmap((QSizeF(Area.size()) * ratio).toSize());
     m_surface.setDevicePixelRatio(ratio);
     m_drawn = 0;
-    drawPending();
 }
 
 void CardTable::drawPending()

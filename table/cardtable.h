@@ -56,8 +56,8 @@ private:
     QRect slotRect(int slot) const;
     void apply(const Drawing &drawing);
     void paintDrawing(QPainter &painter, const Drawing &drawing) const;
-    // The surface at the current pixel density, drawn afresh when there is none or the density
-    // changed.
+    // A surface at the current pixel density, made when there is none or the density changed;
+    // the next paint draws every drawing on it.
     void makeSurface();
     // Draws on the surface what was added since it was last drawn.
     void drawPending();

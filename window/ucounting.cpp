@@ -1,5 +1,6 @@
 #include "ucounting.h"
 
+#include "accessiblerole.h"
 #include "announcements.h"
 #include "announcer.h"
 #include "bevelpanel.h"
@@ -105,6 +106,8 @@ void TFCounting::createControls()
     Label4 = label(Panel2, "Label4", QStringLiteral("Label4"), 208);
     Label5 = label(Panel2, "Label5", QStringLiteral("Timer off"), 376);
 
+    // To a screen reader the table is a picture, named after the cards it shows (nameTable).
+    QAccessible::installFactory(accessibleWithRole<CardTable, QAccessible::Graphic>);
     m_table = new CardTable(m_client);
 
     Timer1 = new SwitchTimer(1000, this);
