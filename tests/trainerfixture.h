@@ -100,17 +100,11 @@ public:
 
     void click(const QString &buttonName, Where where = Where::current()) const
     {
-        if (QPushButton *b = find<QPushButton>(buttonName))
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            fail(noSuch<QPushButton>(buttonName), where);
+        QTest::mouseClick(button(buttonName, where), Qt::LeftButton);
     }
     void choose(const QString &itemName, Where where = Where::current()) const
     {
-        if (QAction *a = find<QAction>(itemName))
-            a->trigger();
-        else
-            fail(noSuch<QAction>(itemName), where);
+        item(itemName, where)->trigger();
     }
     void key(Qt::Key k) const { QTest::keyClick(QApplication::focusWidget(), k); }
     // Seconds of the shoe timer, delivered whether it runs or not.

@@ -46,18 +46,8 @@ launch() {
 # Waits up to ten seconds for the traced program and everything it started to end; sets code
 # to its exit code, or to "running" (and ends it) when it would not.
 ended() {
-  local i
-  for i in $(seq 200); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      code=$?
-      return
-    fi
-    sleep 0.05
-  done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  code=running
+  xsession_wait_exit "$pid" 10
+  code=$XSESSION_EXIT
 }
 
 # What the program's trace shows it wrote or made, one line each; attempts that failed made

@@ -20,19 +20,7 @@ start() { # starts the program with the given arguments; sets pid and win
 focus() { xsession_activate "$win"; }
 
 ended_with() { # waits up to five seconds for the program to end with the given code
-  local want=$1 i code
-  for i in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      code=$?
-      [ "$code" -eq "$want" ]
-      return
-    fi
-    sleep 0.05
-  done
-  kill "$pid"
-  wait "$pid"
-  return 1
+  xsession_wait_exit "$pid" && [ "$XSESSION_EXIT" -eq "$1" ]
 }
 
 wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }

@@ -110,6 +110,21 @@ xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops 
   xsession_stop
 }
 
+# Waits up to SECONDS (five by default) for PID, a child of this shell, to end, and sets
+# XSESSION_EXIT to its exit code; one that will not end is ended and gives "running".
+xsession_wait_exit() { # PID [SECONDS]
+  local pid=$1 end=$((${EPOCHREALTIME/[.,]/} + ${2:-5} * 1000000))
+  while kill -0 "$pid" 2>/dev/null; do
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      xsession_end "$pid"
+      XSESSION_EXIT=running
+      return 1
+    fi
+    sleep 0.05
+  done
+  wait "$pid" && XSESSION_EXIT=0 || XSESSION_EXIT=$?
+}
+
 # Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
 xsession_end() { # PID
   local pid=$1 i
