@@ -1,7 +1,8 @@
 # A numbered list of checks for the shell tests, closing with "N passed, N failed".
 # Sourced; `check WHAT COMMAND...` runs one, `checks_done` prints the tally and fails on any.
-check_passes=0
-check_failures=0
+# Sourced twice (the X session helpers source it too), it keeps the tally.
+check_passes=${check_passes:-0}
+check_failures=${check_failures:-0}
 
 check() { # description, then a command that must succeed
   local what=$1
@@ -20,11 +21,13 @@ checks_done() {
   [ "$check_failures" -eq 0 ]
 }
 
-eventually() { # a command that must succeed within five seconds, tried every tenth of a second
+# A command that must succeed within five seconds of the clock, tried every twentieth of a
+# second (a command that is slow to try does not stretch the wait).
+eventually() {
   local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
   until "$@"; do
     ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.1
+    sleep 0.05
   done
 }
 

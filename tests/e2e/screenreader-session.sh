@@ -31,14 +31,14 @@ screenreader_start() {
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" \
     >"$dir/dbus.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  xsession_poll test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
+  eventually test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
 
   # The accessibility bus. Asking for its address before it has an owner would have D-Bus
   # start a second launcher, so wait for the name alone.
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/atspi.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  xsession_poll screenreader_bus_has org.a11y.Bus \
+  eventually screenreader_bus_has org.a11y.Bus \
     || screenreader_fail "no accessibility bus" || return 1
   gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true \
     && gsettings set org.gnome.desktop.interface toolkit-accessibility true \
@@ -59,7 +59,7 @@ EOF
     --log-dir "$dir" --pid-file "$dir/speechd.pid" \
     --communication-method unix_socket --socket-path "$sock" >"$dir/speechd.out" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  xsession_poll test -S "$sock" || screenreader_fail "no speech server" || return 1
+  eventually test -S "$sock" || screenreader_fail "no speech server" || return 1
   export SPEECHD_ADDRESS=unix_socket:$sock
 
   # Orca writes its log through a buffer of its own; to a terminal it writes line by line, so

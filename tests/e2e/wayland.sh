@@ -28,11 +28,11 @@ printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$config"
 timeout 120 weston --backend=x11-backend.so --socket=vantrel-wayland --width=1024 \
   --height=700 --config="$config" >"$XSESSION_DIR/weston.log" 2>&1 &
 weston_pid=$!
-xsession_poll test -S "$XDG_RUNTIME_DIR/vantrel-wayland" ||
+eventually test -S "$XDG_RUNTIME_DIR/vantrel-wayland" ||
   { echo "weston did not come up:"; tail -5 "$XSESSION_DIR/weston.log"; exit 1; }
 # weston names its output window in its class; xdotool does not find it by its title.
 weston_output() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
-output=$(xsession_poll weston_output) ||
+output=$(eventually weston_output) ||
   { echo "weston shows no output:"; tail -5 "$XSESSION_DIR/weston.log"; exit 1; }
 xsession_activate "$output"
 

@@ -8,6 +8,8 @@
 # also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
 # leaves nothing running. Closing the display also ends the programs shown on it.
 
+source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually
+
 # The trainer's main window, as the window manager sees its title (five spaces).
 VANTREL_TITLE="Card counting     Hi / Lo"
 
@@ -75,21 +77,11 @@ xsession_stop() {
   XSESSION_DIR=
 }
 
-# Tries a command every twentieth of a second until it succeeds, for at most five seconds of
-# the clock (a command that is slow to try does not stretch the wait).
-xsession_poll() {
-  local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
-  until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
-  done
-}
-
 # Waits up to five seconds for a command to succeed while process PID lives.
 xsession_await() { # PID COMMAND...
   local pid=$1
   shift
-  xsession_poll xsession_ready_or_gone "$pid" "$@" && kill -0 "$pid" 2>/dev/null
+  eventually xsession_ready_or_gone "$pid" "$@" && kill -0 "$pid" 2>/dev/null
 }
 xsession_ready_or_gone() { # PID COMMAND...: stops the wait early when PID has ended
   local pid=$1
@@ -138,7 +130,7 @@ xsession_end() { # PID
 }
 
 # Prints the id of the first window with this exact title, waiting up to five seconds for it.
-xsession_window() { xsession_poll xsession_first_window "^$1\$"; }
+xsession_window() { eventually xsession_first_window "^$1\$"; }
 xsession_first_window() {
   local id
   id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
@@ -160,7 +152,7 @@ xsession_pixel() {
 # The top of the trainer's client area, below the menu bar whose height depends on the font:
 # the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to five
 # seconds for the first frame (until then the window is all black); fails without one.
-vantrel_client_top() { xsession_poll vantrel_back_edge "$1"; }
+vantrel_client_top() { eventually vantrel_back_edge "$1"; }
 vantrel_back_edge() {
   local y
   # One column from 50 pixels down: the table's colour, then the back's black edge.
