@@ -5,11 +5,23 @@
 #include <QPainter>
 #include <QRect>
 
+namespace {
+
+// A picture is transparent in its corners or nowhere.
+bool coversCorners(const QImage &picture)
+{
+    return qAlpha(picture.pixel(0, 0)) == 255;
+}
+
+} // namespace
+
 CardStrip::CardStrip(qreal devicePixelRatio)
     : m_scale(devicePixelRatio > 1.0 ? 2 : 1), m_ratio(devicePixelRatio)
 {
-    m_back = forDrawing(readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/back@2x.png")
-                                                    : QStringLiteral(":/cards/back.png")));
+    const QImage back = readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/back@2x.png")
+                                                    : QStringLiteral(":/cards/back.png"));
+    m_squareCorners[CardSheet::BackIndex] = coversCorners(back);
+    m_back = forDrawing(back);
 }
 
 QPixmap CardStrip::forDrawing(const QImage &picture) const
@@ -38,7 +50,9 @@ const QPixmap &CardStrip::face(int index) const
             m_sheet = readOwnPicture(m_scale == 2 ? QStringLiteral(":/cards/cards@2x.png")
                                                   : QStringLiteral(":/cards/cards.png"));
         }
-        face = forDrawing(m_sheet.copy(CardSheet::cell(index, m_scale)));
+        const QImage picture = m_sheet.copy(CardSheet::cell(index, m_scale));
+        m_squareCorners[index] = coversCorners(picture);
+        face = forDrawing(picture);
     }
     return face;
 }
@@ -55,4 +69,12 @@ void CardStrip::draw(QPainter &painter, const QPoint &topLeft, int index) const
     if (index < 0 || index >= CardSheet::PictureCount)
         return;
     painter.drawPixmap(topLeft, face(index));
+}
+
+bool CardStrip::hasSquareCorners(int index) const
+{
+    if (index < 0 || index >= CardSheet::PictureCount)
+        return false;
+    face(index); // reads the picture, and with it its corners, once
+    return m_squareCorners[index];
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <bitset>
 
 class QPainter;
 class QPoint;
@@ -24,6 +25,8 @@ public:
     // Draws picture index with its top left corner at a point, honouring its mask; draws
     // nothing for an index that names no picture.
     void draw(QPainter &painter, const QPoint &topLeft, int index) const;
+    // Whether picture index covers its corners: pictures are transparent there or not at all.
+    bool hasSquareCorners(int index) const;
     qreal devicePixelRatio() const { return m_ratio; }
 
 private:
@@ -38,6 +41,7 @@ private:
     QPixmap m_back;
     mutable QImage m_sheet;
     mutable std::array<QPixmap, CardSheet::BackIndex> m_faces;
+    mutable std::bitset<CardSheet::PictureCount> m_squareCorners;
     int m_scale = 1;
     qreal m_ratio = 1.0;
 };

@@ -2,15 +2,14 @@
 
 #include "cardstrip.h"
 
-#include <QPixmap>
+#include <QColor>
 #include <QWidget>
 
-#include <vector>
+#include <array>
 
-// The table: the card area between the two panels, with four slots for faces. It keeps its
-// drawing operations since the card area was last filled, and the pixels they left, so a repaint
-// (window uncovered, restored, resized) shows exactly the same pixels again, and a screen of
-// another pixel density gets the same table drawn afresh at its own density.
+// The table: the card area between the two panels, with four slots for faces. It keeps what each
+// slot shows and paints from that alone, so a repaint (window uncovered, restored, resized) shows
+// the same pixels again, and a screen of another pixel density gets the table drawn afresh.
 class CardTable : public QWidget
 {
     Q_OBJECT
@@ -43,30 +42,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // One drawing operation: the card area filled with a colour, a picture drawn in a slot, or a
-    // slot blanked.
-    struct Drawing
+    // What a slot shows. The pictures' only transparent pixels are their corners, the same in
+    // every picture that has any, so of the pictures beneath the top one only the last with
+    // square corners can show: in the top one's corners.
+    struct Slot
     {
-        enum class Kind { Fill, Picture, Blank } kind;
-        int slot = 0;
-        int picture = 0;
-        QColor colour;
+        QColor fill;
+        int beneath = NoPicture;
+        int top = NoPicture;
     };
 
     QRect slotRect(int slot) const;
-    void apply(const Drawing &drawing);
-    void paintDrawing(QPainter &painter, const Drawing &drawing) const;
-    // A surface at the current pixel density, made when there is none or the density changed;
-    // the next paint draws every drawing on it.
-    void makeSurface();
-    // Draws on the surface what was added since it was last drawn.
-    void drawPending();
+    void fill(const QColor &colour);
 
     CardStrip m_strip;
-    // Until the first flip or shuffle the table shows what it showed at start-up, painted
-    // straight from the drawings: no surface is kept before it is needed.
-    QPixmap m_surface;
-    std::vector<Drawing> m_drawings;
-    // How many of the drawings the surface shows.
-    std::size_t m_drawn = 0;
+    QColor m_fill;
+    std::array<Slot, SlotCount> m_slots;
 };
