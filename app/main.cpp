@@ -1,4 +1,4 @@
-#include "application.h"
+#include "accessibleroles.h"
 #include "lazyiconstyle.h"
 #include "maximizelock.h"
 #include "ownpicture.h"
@@ -8,24 +8,24 @@
 #include "ucounting.h"
 #include "uniformrandom.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
-#include <exception>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     const StartupEnvironment startup = StartupEnvironment::prepare(argc, argv);
     int toolkitArgc = 1; // Qt gets the program's name alone
-    Application app(toolkitArgc, argv);
+    QApplication app(toolkitArgc, argv);
     StartupEnvironment::platformStarted();
     // The desktop's style, less the image-format plugins its menu bar would load at start-up.
-    Application::setStyle(new LazyIconStyle(Application::style()));
+    QApplication::setStyle(new LazyIconStyle(QApplication::style()));
     // The name, not the display name: Qt would append a display name to every window title.
-    Application::setApplicationName(QLatin1String(ProductInfo::Name));
-    Application::setApplicationVersion(QLatin1String(ProductInfo::Version));
-    Application::setDesktopFileName(QLatin1String(ProductInfo::AppId));
+    QApplication::setApplicationName(QLatin1String(ProductInfo::Name));
+    QApplication::setApplicationVersion(QLatin1String(ProductInfo::Version));
+    QApplication::setDesktopFileName(QLatin1String(ProductInfo::AppId));
     // The window icon only needs the sizes a title bar or task switcher shows: each file is
     // decoded here and every size goes to the X server as the window appears. The larger icons
     // reach the desktop through the installed theme. Read as our own PNGs, they load no
@@ -34,17 +34,12 @@ int main(int argc, char *argv[])
     for (const int size : {16, 32, 48, 64})
         icon.addPixmap(
             QPixmap::fromImage(readOwnPicture(QStringLiteral(":/icons/vantrel-%1.png").arg(size))));
-    Application::setWindowIcon(icon);
-    try {
-        TFCounting window(std::make_unique<UniformRandom>());
-        QObject::connect(&window, &TFCounting::aboutRequested, &window,
-                         [&window] { TFAbout::showModal(&window); });
-        auto *lock = new MaximizeLock(&window); // owned by the window
-        lock->show(startup.showCommand());
-        return app.exec();
-    } catch (const std::exception &error) {
-        // An error in the start-up steps ends the program after it has been shown.
-        Application::showError(error);
-        return 1;
-    }
+    QApplication::setWindowIcon(icon);
+    installAccessibleRoles();
+    TFCounting window(std::make_unique<UniformRandom>());
+    QObject::connect(&window, &TFCounting::aboutRequested, &window,
+                     [&window] { TFAbout::showModal(&window); });
+    auto *lock = new MaximizeLock(&window); // owned by the window
+    lock->show(startup.showCommand());
+    return QApplication::exec();
 }

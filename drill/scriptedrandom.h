@@ -17,7 +17,6 @@ public:
     void seedOnce() override {}
     std::int32_t below(std::int32_t n) override;
 
-    void append(std::int32_t position) { m_positions.push_back(position); }
     // The bounds asked for so far, for tests that check how the drill draws.
     const std::vector<std::int32_t> &requests() const { return m_requests; }
 

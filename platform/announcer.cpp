@@ -1,10 +1,7 @@
 #include "announcer.h"
 
-#include "accessiblerole.h"
-
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    QAccessible::installFactory(accessibleWithRole<Announcer, QAccessible::Notification>);
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

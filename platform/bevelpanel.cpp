@@ -1,14 +1,9 @@
 #include "bevelpanel.h"
 
-#include "accessiblerole.h"
-
 #include <QPainter>
 
 BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
 {
-    // Qt exposes a plain frame with the role of a window, and a screen reader's review of the
-    // window then stops at the panel that holds the focus. A panel is a group within the window.
-    QAccessible::installFactory(accessibleWithRole<BevelPanel, QAccessible::Grouping>);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }

@@ -2,26 +2,25 @@
 
 #include <QTimerEvent>
 
-#include <stdexcept>
-
 SwitchTimer::SwitchTimer(int intervalMs, QObject *parent)
     : QObject(parent), m_interval(intervalMs),
       m_starter([](QObject &owner, int ms) { return owner.startTimer(ms); })
 {}
 
-void SwitchTimer::setEnabled(bool on)
+bool SwitchTimer::setEnabled(bool on)
 {
     if (on == isEnabled())
-        return;
+        return true;
     if (!on) {
         killTimer(m_timerId);
         m_timerId = 0;
-        return;
+        return true;
     }
     const int id = m_starter(*this, m_interval);
     if (id <= 0)
-        throw std::runtime_error("Not enough timers available");
+        return false;
     m_timerId = id;
+    return true;
 }
 
 void SwitchTimer::timerEvent(QTimerEvent *event)

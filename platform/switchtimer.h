@@ -19,11 +19,9 @@ public:
 
     explicit SwitchTimer(int intervalMs, QObject *parent = nullptr);
 
-    // Throws std::runtime_error("Not enough timers available") when the system has no timer
-    // left; the timer then stays off.
-    void setEnabled(bool on);
+    // Returns false when the system has no timer left; the timer then stays off.
+    bool setEnabled(bool on);
     bool isEnabled() const { return m_timerId != 0; }
-    int interval() const { return m_interval; }
 
     // Lets a test stand in for a system that has run out of timers.
     void setStarter(TimerStarter starter) { m_starter = std::move(starter); }

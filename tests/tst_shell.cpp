@@ -1,4 +1,3 @@
-#include "application.h"
 #include "maximizelock.h"
 #include "menuaccesskeys.h"
 #include "showcommand.h"
@@ -7,32 +6,13 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-namespace {
-
-// Throws from its event handler, as a handler meeting a platform failure does.
-class FailingHandler : public QObject
-{
-public:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("Not enough timers available");
-        return QObject::event(event);
-    }
-};
-
-} // namespace
 
 class TestShell : public QObject
 {
@@ -52,7 +32,6 @@ private slots:
     void theTimerTicksOnlyWhileOn();
     void aMissingTimerIsAnErrorAndLeavesItOff();
     void onlyTheShowCommandMaximises();
-    void anEscapingErrorIsShownAndTheLoopGoesOn();
 };
 
 void TestShell::accessKeysAreDistinctAmongSiblings_data()
@@ -297,7 +276,7 @@ void TestShell::aMissingTimerIsAnErrorAndLeavesItOff()
 {
     SwitchTimer timer(1000);
     timer.setStarter([](QObject &, int) { return 0; });
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, timer.setEnabled(true));
+    QVERIFY(!timer.setEnabled(true));
     QVERIFY(!timer.isEnabled());
 }
 
@@ -328,40 +307,5 @@ void TestShell::onlyTheShowCommandMaximises()
     }
 }
 
-void TestShell::anEscapingErrorIsShownAndTheLoopGoesOn()
-{
-    FailingHandler handler;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer watcher; // looks for the box from inside the loop it runs
-    connect(&watcher, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        watcher.stop();
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    watcher.start(5);
-    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-    QTRY_VERIFY(!watcher.isActive()); // the loop delivered the event and showed the box
-    QCOMPARE(title, "Vantrel");
-    QCOMPARE(text, "Not enough timers available.");
-    QCOMPARE(icon, QMessageBox::Critical);
-    bool loopRuns = false;
-    QTimer::singleShot(0, [&] { loopRuns = true; });
-    QTRY_VERIFY(loopRuns);
-}
-
-int main(int argc, char *argv[])
-{
-    // The program's own application object, so that its error handling is what is tested.
-    Application app(argc, argv);
-    app.setApplicationName(QStringLiteral("Vantrel"));
-    TestShell test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestShell)
 #include "tst_shell.moc"

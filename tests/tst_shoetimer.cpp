@@ -1,18 +1,61 @@
 #include "trainerfixture.h"
 
-#include <stdexcept>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A message box as the user saw it, and the cards left beside it at that moment.
+struct ShownBox
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString cardsLeft;
+};
+
+// Runs an action; a modal message box it shows is read from inside the loop it runs and closed
+// with OK, as a user would.
+ShownBox boxShownBy(const TrainerFixture &t, const std::function<void()> &action)
+{
+    ShownBox seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watcher.stop();
+        seen = {true, box->windowTitle(), box->text(), box->icon(), t.text("Label2")};
+        box->accept();
+    });
+    watcher.start(5);
+    action();
+    return seen;
+}
+
+} // namespace
 
 class TestShoeTimer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void walksItsStates_data();
     void walksItsStates();
     void theHoursEndSaysVerySlowlyUntilTheNextStart();
     void aTimerTheSystemCannotGiveLetsTheFlipFinish();
     void aTimerTheSystemCannotGiveOnTheLastFlipStillEndsTheShoe();
 };
+
+void TestShoeTimer::initTestCase()
+{
+    // As start-up names it: the error box takes its caption from the name.
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+}
 
 void TestShoeTimer::walksItsStates_data()
 {
@@ -103,14 +146,17 @@ void TestShoeTimer::aTimerTheSystemCannotGiveLetsTheFlipFinish()
         return 0;
     });
     t.choose("mnuTimer");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.window->btnFlipClick());
-    try {
-        t.window->btnFlipClick();
-        QFAIL("the second flip should meet the missing timer again");
-    } catch (const std::runtime_error &error) {
-        QCOMPARE(QString(error.what()), "Not enough timers available");
+    // The timer counts as off after the failure, so the second flip tries again. Each flip has
+    // dealt and counted its card before the box shows.
+    for (const QString cardsLeft : {"51", "50"}) {
+        const ShownBox box = boxShownBy(t, [&t] { t.window->btnFlipClick(); });
+        QVERIFY2(box.shown, qPrintable(QStringLiteral("no error box at %1 left").arg(cardsLeft)));
+        QCOMPARE(box.title, "Vantrel");
+        QCOMPARE(box.text, "Not enough timers available.");
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.cardsLeft, cardsLeft);
     }
-    QCOMPARE(asked, 2); // the timer counted as off, so the second flip tried again
+    QCOMPARE(asked, 2);
     QCOMPARE(t.text("Label2"), "50");
     QCOMPARE(t.text("Label4"), "2");
     QVERIFY(!t.window->timer()->isEnabled());
@@ -129,11 +175,13 @@ void TestShoeTimer::aTimerTheSystemCannotGiveOnTheLastFlipStillEndsTheShoe()
         t.click("btnFlip");
     t.window->timer()->setStarter([](QObject &, int) { return 0; });
     t.choose("mnuTimer");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.window->btnFlipClick());
+    QVERIFY(boxShownBy(t, [&t] { t.window->btnFlipClick(); }).shown);
     QCOMPARE(t.text("Label2"), "0");
     QCOMPARE(t.text("Label4"), "0");
     QVERIFY(!t.button("btnFlip")->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    // Back in the window once the box is closed, as the window manager brings the user there.
+    t.window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
 }
 
 QTEST_MAIN(TestShoeTimer)

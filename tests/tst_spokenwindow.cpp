@@ -1,3 +1,4 @@
+#include "accessibleroles.h"
 #include "announcer.h"
 #include "trainerfixture.h"
 
@@ -45,12 +46,18 @@ class TestSpokenWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void thePanelsAreGroupsAndTheTableAPicture();
     void theTableIsNamedAfterTheCardsItShows();
     void eachChangeIsSpokenAndKeptOnBothButtons_data();
     void eachChangeIsSpokenAndKeptOnBothButtons();
     void withNobodyListeningNothingAppears();
 };
+
+void TestSpokenWindow::initTestCase()
+{
+    installAccessibleRoles(); // as start-up does
+}
 
 void TestSpokenWindow::thePanelsAreGroupsAndTheTableAPicture()
 {

@@ -1,11 +1,11 @@
 #include "ucounting.h"
 
-#include "accessiblerole.h"
 #include "announcements.h"
 #include "announcer.h"
 #include "bevelpanel.h"
 #include "cardtable.h"
 #include "designfont.h"
+#include "errorbox.h"
 #include "menuaccesskeys.h"
 #include "menuclick.h"
 #include "randomsource.h"
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
-
-#include <exception>
 
 namespace {
 
@@ -107,7 +105,6 @@ void TFCounting::createControls()
     Label5 = label(Panel2, "Label5", QStringLiteral("Timer off"), 376);
 
     // To a screen reader the table is a picture, named after the cards it shows (nameTable).
-    QAccessible::installFactory(accessibleWithRole<CardTable, QAccessible::Graphic>);
     m_table = new CardTable(m_client);
 
     Timer1 = new SwitchTimer(1000, this);
@@ -241,14 +238,11 @@ void TFCounting::btnFlipClick()
     m_drill.DrawCards();
     // A timer the system cannot give is reported once the flip has finished all its steps; the
     // timer then counts as off, so the next flip tries again.
-    std::exception_ptr timerFailure;
+    bool timerFailed = false;
     if (!Timer1->isEnabled() && mnuTimer->isChecked()) {
-        try {
-            Timer1->setEnabled(true);
+        timerFailed = !Timer1->setEnabled(true);
+        if (!timerFailed)
             Seconds = 0;
-        } catch (const std::exception &) {
-            timerFailure = std::current_exception();
-        }
     }
     showText(Label2, QString::number(m_drill.CardsLeft()));
     m_drill.HiLoCount();
@@ -261,8 +255,8 @@ void TFCounting::btnFlipClick()
         btnShuffle->setFocus();
         Timer1->setEnabled(false);
     }
-    if (timerFailure)
-        std::rethrow_exception(timerFailure);
+    if (timerFailed)
+        showErrorBox(QStringLiteral("Not enough timers available"));
 }
 
 void TFCounting::mnudeckClick(int decks)
