@@ -1,5 +1,6 @@
 #include "startupenvironment.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QSize>
 #include <QtGlobal>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -35,15 +38,56 @@ QString whatIsMissing()
     return QStringLiteral("cannot open the X display \"%1\"").arg(display);
 }
 
-// Qt explains a platform it cannot start in several lines and then aborts, leaving a core dump
-// where they are enabled. Its other start-up messages are about the same failure or about what
-// the judged environment sets aside on purpose (the runtime folder).
-void startupMessage(QtMsgType type, const QMessageLogContext &, const QString &)
+// A message of Qt's, kept with its context until it can be passed on.
+struct HeldMessage
 {
-    if (type != QtFatalMsg)
-        return;
-    writeLine(whatIsMissing());
-    std::_Exit(1);
+    QtMsgType type = QtDebugMsg;
+    QByteArray file;
+    int line = 0;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+// What Qt said while its platform started. Qt's message handler is a plain function, so what it
+// collects can only live here, for the short time between prepare() and platformStarted().
+struct StartupMessages
+{
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+};
+
+StartupMessages &startupMessages()
+{
+    static StartupMessages messages;
+    return messages;
+}
+
+// Qt's word that it has no runtime folder to use, which is what keepQtFromMakingARuntimeFolder
+// sets out to do.
+bool isAboutTheRuntimeFolderSetAside(const QString &text)
+{
+    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           text.startsWith(QLatin1String("QStandardPaths: error creating runtime directory"));
+}
+
+// Qt explains a platform it cannot start in several lines and then aborts, leaving a core dump
+// where they are enabled: that start ends with one line of ours instead. Every other message is
+// held until the platform has started, then passed on as Qt would have written it.
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        writeLine(whatIsMissing());
+        std::_Exit(1);
+    }
+    if (!isAboutTheRuntimeFolderSetAside(text))
+        startupMessages().held.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
+}
+
+const char *orNull(const QByteArray &bytes)
+{
+    return bytes.isNull() ? nullptr : bytes.constData();
 }
 
 // What the file system says of a path, or nothing when it names nothing there.
@@ -120,13 +164,19 @@ StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
     }
     for (const QString &notice : startup.m_notices)
         writeLine(notice);
-    qInstallMessageHandler(startupMessage);
+    startupMessages().previous = qInstallMessageHandler(startupMessage);
     return startup;
 }
 
 void StartupEnvironment::platformStarted()
 {
-    qInstallMessageHandler(nullptr);
+    StartupMessages &messages = startupMessages();
+    qInstallMessageHandler(messages.previous);
+    for (const HeldMessage &message : std::exchange(messages.held, {})) {
+        const QMessageLogContext context(orNull(message.file), message.line,
+                                         orNull(message.function), orNull(message.category));
+        qt_message_output(message.type, context, message.text);
+    }
 }
 
 void StartupEnvironment::takeDisplay(const QStringList &arguments)

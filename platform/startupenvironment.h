@@ -31,7 +31,9 @@ public:
 
     // Judges this process's command line and environment, makes the environment the judged one,
     // and writes a line to stderr for each setting it sets aside. Until platformStarted(), a
-    // platform that cannot start ends the program with one line on stderr and exit code 1.
+    // platform that cannot start ends the program with one line on stderr and exit code 1, and
+    // Qt's other messages are held; platformStarted() passes them on, less Qt's word that it
+    // has no runtime folder when start-up set the folder aside.
     static StartupEnvironment prepare(int argc, char **argv);
     static void platformStarted();
 

@@ -175,6 +175,15 @@ for arguments in "-qwindowtitle X" "-title foo" "-qwindowgeometry 10x10+0+0" "-g
   check "$row: no file named there is opened" not_opened "$work/red.qss"
 done
 
+# Qt's own diagnostics reach stderr as in any Qt program: those of its start too.
+row="QT_DEBUG_PLUGINS=1"
+with_window "$row" "${desktop[@]}" QT_DEBUG_PLUGINS=1 -- && designed "$row"
+check "$row: Qt says which platform plugin it loads" \
+  grep -q -E '^qt\.core\.plugin\.loader: .*/platforms/libqxcb\.so' "$work/err"
+row="QT_LOGGING_RULES=qt.qpa.*=true"
+with_window "$row" "${desktop[@]}" "QT_LOGGING_RULES=qt.qpa.*=true" -- && designed "$row"
+check "$row: Qt says how it starts the X platform" grep -q '^qt\.qpa\.' "$work/err"
+
 # No display to open: one line and code 1, no abort and no core dump.
 without_window "no DISPLAY" "DISPLAY is not set" "${desktop[@]}" -u DISPLAY --
 without_window "DISPLAY with no server" "cannot open the X display \":$nodisplay\"" \
@@ -183,5 +192,7 @@ without_window "vantrel -display :$nodisplay" "cannot open the X display \":$nod
   "${desktop[@]}" -- -display ":$nodisplay"
 without_window "QT_QPA_PLATFORM=bogus" "\"bogus\" named by QT_QPA_PLATFORM" "${desktop[@]}" \
   QT_QPA_PLATFORM=bogus --
+without_window "no display, with Qt's plugin diagnostics on" "cannot open the X display" \
+  "${desktop[@]}" DISPLAY=":$nodisplay" QT_DEBUG_PLUGINS=1 --
 
 checks_done
