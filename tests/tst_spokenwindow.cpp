@@ -8,12 +8,6 @@
 
 namespace {
 
-// Draws that take the shoe's first card: the cards come in canonical order.
-std::vector<std::int32_t> inOrder(int draws)
-{
-    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
-}
-
 // Counts the times a widget appears, which is when a screen reader reads a notification.
 class ShowCounter : public QObject
 {
