@@ -29,6 +29,17 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The window's announcer, with nothing said yet, and a screen reader listening or not: the
+// headless platform has none. Null when the window has no announcer.
+Announcer *announcerOf(const TrainerFixture &t, bool listening)
+{
+    announce(t.window.get(), QString());
+    auto *announcer = t.window->findChild<Announcer *>();
+    if (announcer)
+        announcer->setListeningCheck([listening] { return listening; });
+    return announcer;
+}
+
 } // namespace
 
 using Step = std::function<void(TrainerFixture &)>;
@@ -146,11 +157,8 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
     QFETCH(Step, step);
     QFETCH(QString, spoken);
     TrainerFixture t(inOrder(52));
-    // As when a screen reader listens; the headless platform has none.
-    announce(t.window.get(), QString());
-    auto *announcer = t.window->findChild<Announcer *>();
+    Announcer *announcer = announcerOf(t, true);
     QVERIFY(announcer);
-    announcer->setListeningCheck([] { return true; });
     step(t);
     QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
     QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
@@ -169,10 +177,8 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
 void TestSpokenWindow::withNobodyListeningNothingAppears()
 {
     TrainerFixture t(inOrder(52));
-    announce(t.window.get(), QString());
-    auto *announcer = t.window->findChild<Announcer *>();
+    Announcer *announcer = announcerOf(t, false);
     QVERIFY(announcer);
-    announcer->setListeningCheck([] { return false; });
     ShowCounter counter;
     announcer->installEventFilter(&counter);
     t.click("btnFlip");

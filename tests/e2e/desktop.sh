@@ -91,8 +91,7 @@ wmctrl -i -r "$about" -b add,fullscreen
 check "and a fullscreen request is undone" eventually bash -c \
   "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
 xdotool key Return
-no_about() { ! xdotool search --onlyvisible --name '^About $' >/dev/null; }
-check "Enter closes it" eventually no_about
+check "Enter closes it" eventually vantrel_no_about
 stop
 
 # The show command still starts it maximised.

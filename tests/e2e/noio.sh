@@ -30,9 +30,6 @@ step() { # WHAT COMMAND...
 slot1() { vantrel_slot1 "$win" "$top"; }
 figures() { vantrel_figures "$win" "$top"; }
 buttons() { vantrel_buttons "$win" "$top"; }
-about_shown() { xdotool search --onlyvisible --name '^About $' >/dev/null; }
-no_about() { ! about_shown; }
-focused() { same "$win" xdotool getactivewindow; }
 
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
 step "the window takes the focus" xsession_activate "$win"
@@ -67,10 +64,10 @@ was=$(slot1)
 xdotool key Return
 step "Enter flips the new shoe" eventually differs "$was" slot1
 step "Alt+A opens the About menu" vantrel_choose alt+a a
-step "and A the About box" eventually about_shown
+step "and A the About box" eventually vantrel_about_shown
 xdotool key Return
-step "Enter closes the About box" eventually no_about
-step "and the window has the keyboard again" eventually focused
+step "Enter closes the About box" eventually vantrel_no_about
+step "and the window has the keyboard again" eventually xsession_focused "$win"
 xdotool key alt+F4
 wait "$tracer"
 code=$?

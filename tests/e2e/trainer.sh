@@ -37,14 +37,6 @@ maximised() {
 }
 iconic() { same Iconic wm_state; }
 normal() { same Normal wm_state; }
-about_shown() {
-  xdotool search --onlyvisible --name '^About $' >/dev/null && return 0
-  seen_by xsession_shown
-  return 1
-}
-no_about() { ! about_shown; }
-# The main window has the keyboard again, as a closed box leaves it.
-focused() { same "$win" xdotool getactivewindow; }
 # The About box's OK button, as a checksum of its pixels.
 ok_button() { vantrel_part "$about" 0 111 109 75 25; }
 # Every change of the window manager's state of the window, one line each, as it happens.
@@ -92,7 +84,7 @@ spy=
 focus
 check "Alt+A opens the About menu" vantrel_open_menu alt+a
 press a
-check "and A opens the About box" eventually about_shown
+check "and A opens the About box" eventually vantrel_about_shown
 about=$(xsession_window "About ")
 check "the About box is drawn" eventually differs "0,0,0" xsession_pixel "$about" 2 2
 ok_up=$(ok_button)
@@ -100,17 +92,17 @@ ok_up=$(ok_button)
 # pressed in the box, which shows that the box has handled the Escape and is still open.
 press Escape
 xdotool keydown space
-ok_pressed() { about_shown && differs "$ok_up" ok_button; }
+ok_pressed() { vantrel_about_shown && differs "$ok_up" ok_button; }
 check "Escape leaves the About box open: space after it presses its OK" eventually ok_pressed
 xdotool keyup space
-check "the space bar closes the About box" eventually no_about
-check "and gives the keyboard back to the window" eventually focused
+check "the space bar closes the About box" eventually vantrel_no_about
+check "and gives the keyboard back to the window" eventually xsession_focused "$win"
 check "Alt+A opens the About menu again" vantrel_open_menu alt+a
 press a
-check "and A the About box" eventually about_shown
+check "and A the About box" eventually vantrel_about_shown
 press Return
-check "Enter closes the About box" eventually no_about
-check "and gives the keyboard back to the window" eventually focused
+check "Enter closes the About box" eventually vantrel_no_about
+check "and gives the keyboard back to the window" eventually xsession_focused "$win"
 
 press alt+F4
 check "Alt+F4 ends the program with code 0" ended_with 0

@@ -78,7 +78,10 @@ mark=$(lines)
 xdotool key alt+g
 check "Alt+G opens the Game menu" eventually since "$mark" 'xdg_popup@[0-9]*\.configure('
 xdotool key Return # Exit
-ended() { ! kill -0 "$pid" 2>/dev/null; }
+ended() {
+  seen "the program still runs; its log since Alt+G ends: $(tail -n +"$mark" "$log" | tail -n 4)"
+  ! kill -0 "$pid" 2>/dev/null
+}
 check "and Enter on Exit ends it" eventually ended
 wait "$pid"
 code=$?

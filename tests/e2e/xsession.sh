@@ -159,6 +159,9 @@ xsession_activate() {
   timeout "$VANTREL_WAIT" xdotool windowactivate --sync "$1" >/dev/null 2>&1
 }
 
+# Whether WIN has the keyboard, as a box that closes gives it back to its window.
+xsession_focused() { same "$1" xdotool getactivewindow; }
+
 # The colour of one pixel of a window, as "r,g,b".
 xsession_pixel() {
   local id=$1 x=$2 y=$3
@@ -206,6 +209,14 @@ vantrel_menu_shown() {
   seen_by xsession_shown
   return 1
 }
+# Whether the About box is shown, and whether none is.
+vantrel_about_shown() {
+  xdotool search --onlyvisible --name '^About $' >/dev/null && return 0
+  seen_by xsession_shown
+  return 1
+}
+vantrel_no_about() { ! vantrel_about_shown; }
+
 # Opens a menu with its access key (alt+g) and waits until it is shown, as a person does before
 # the item's key; giving up, it says so on stderr.
 vantrel_open_menu() { # KEY

@@ -49,15 +49,12 @@ std::vector<ActionInfo> weightedActions()
                                    {{Kind::ChooseShowCount}, 2},
                                    {{Kind::ChooseExit}, 1},
                                    {{Kind::Tick, 1}, 10},
-                                   {{Kind::Tick, 600}, 2},
-                                   {{Kind::AboutByOk}, 1},
-                                   {{Kind::AboutByEnter}, 1},
-                                   {{Kind::AboutBySpace}, 1},
-                                   {{Kind::AboutByClose}, 1},
-                                   {{Kind::AboutAfterEscape}, 1},
-                                   {{Kind::MinimiseAndRestore}, 1},
-                                   {{Kind::ResizeSmaller}, 2},
-                                   {{Kind::ResizeLarger}, 2}});
+                                   {{Kind::Tick, 600}, 2}});
+    for (int way = 0; way < Action::AboutWays; ++way)
+        actions.push_back({{Kind::About, way}, 1});
+    actions.insert(
+        actions.end(),
+        {{{Kind::MinimiseAndRestore}, 1}, {{Kind::ResizeSmaller}, 2}, {{Kind::ResizeLarger}, 2}});
     return actions;
 }
 
@@ -192,11 +189,7 @@ Model step(Model m, Action action, bool deactivated)
             }
         }
         break;
-    case Kind::AboutByOk:
-    case Kind::AboutByEnter:
-    case Kind::AboutBySpace:
-    case Kind::AboutByClose:
-    case Kind::AboutAfterEscape:
+    case Kind::About:
     case Kind::MinimiseAndRestore:
     case Kind::ResizeSmaller:
     case Kind::ResizeLarger:
@@ -226,7 +219,7 @@ public:
 
 private:
     void open(std::uint32_t seed);
-    Outcome about(Kind way);
+    Outcome about(int way);
 
     std::uint32_t m_seed = 0;
     std::unique_ptr<TrainerFixture> m_ui;
@@ -284,12 +277,8 @@ Driver::Outcome Driver::act(Action action)
     case Kind::Tick:
         t.tickWhileRunning(action.n);
         break;
-    case Kind::AboutByOk:
-    case Kind::AboutByEnter:
-    case Kind::AboutBySpace:
-    case Kind::AboutByClose:
-    case Kind::AboutAfterEscape:
-        return about(action.kind);
+    case Kind::About:
+        return about(action.n);
     case Kind::MinimiseAndRestore: {
         window.showMinimized();
         QCoreApplication::processEvents();
@@ -311,24 +300,24 @@ Driver::Outcome Driver::act(Action action)
 }
 
 // The modal box takes the activation while it is open.
-Driver::Outcome Driver::about(Kind way)
+Driver::Outcome Driver::about(int way)
 {
     bool opened = false;
     TrainerFixture::whileAboutOpen([way, &opened](TFAbout *box) {
         opened = true;
         auto *ok = box->findChild<QPushButton *>(QStringLiteral("OKButton"));
         // A box without OK is still closed, by its close box.
-        switch (ok ? way : Kind::AboutByClose) {
-        case Kind::AboutByOk:
+        switch (ok ? way : Action::ByCloseBox) {
+        case Action::ByOk:
             QTest::mouseClick(ok, Qt::LeftButton);
             break;
-        case Kind::AboutByEnter:
+        case Action::ByEnter:
             QTest::keyClick(ok, Qt::Key_Return);
             break;
-        case Kind::AboutBySpace:
+        case Action::BySpace:
             QTest::keyClick(ok, Qt::Key_Space);
             break;
-        case Kind::AboutAfterEscape:
+        case Action::AfterEscape:
             QTest::keyClick(ok, Qt::Key_Escape); // leaves it open, to be closed after
             break;
         default:
@@ -481,16 +470,10 @@ QString Monkey::name(Action action)
         return QStringLiteral("Exit and start again");
     case Kind::Tick:
         return action.n == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(action.n);
-    case Kind::AboutByOk:
-        return QStringLiteral("About, OK");
-    case Kind::AboutByEnter:
-        return QStringLiteral("About, Enter");
-    case Kind::AboutBySpace:
-        return QStringLiteral("About, space");
-    case Kind::AboutByClose:
-        return QStringLiteral("About, close box");
-    case Kind::AboutAfterEscape:
-        return QStringLiteral("About, Escape, OK");
+    case Kind::About: {
+        const QStringList ways{"OK", "Enter", "space", "close box", "Escape, OK"};
+        return QStringLiteral("About, %1").arg(ways.value(action.n, QStringLiteral("?")));
+    }
     case Kind::MinimiseAndRestore:
         return QStringLiteral("minimise and restore");
     case Kind::ResizeSmaller:

@@ -26,18 +26,17 @@ public:
             ChooseShowCount,
             ChooseExit,
             Tick,
-            AboutByOk,
-            AboutByEnter,
-            AboutBySpace,
-            AboutByClose,
-            AboutAfterEscape,
+            About,
             MinimiseAndRestore,
             ResizeSmaller,
             ResizeLarger,
         };
 
+        // How the About box is closed, as About's number.
+        enum AboutWay { ByOk, ByEnter, BySpace, ByCloseBox, AfterEscape, AboutWays };
+
         Kind kind = Kind::ClickFlip;
-        int n = 0; // the decks or the flip size chosen, the seconds ticked
+        int n = 0; // the decks or the flip size chosen, the seconds ticked, the About way
 
         bool operator==(const Action &) const = default;
     };
