@@ -37,8 +37,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     installAccessibleRoles();
     TFCounting window(std::make_unique<UniformRandom>());
-    QObject::connect(&window, &TFCounting::aboutRequested, &window,
-                     [&window] { TFAbout::showModal(&window); });
+    connectAboutBox(window);
     auto *lock = new MaximizeLock(&window); // owned by the window
     lock->show(startup.showCommand());
     return QApplication::exec();

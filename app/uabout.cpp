@@ -4,6 +4,7 @@
 #include "designfont.h"
 #include "maximizelock.h"
 #include "productinfo.h"
+#include "ucounting.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +60,12 @@ void TFAbout::showModal(QWidget *parent)
 {
     TFAbout about(parent);
     about.exec();
+}
+
+void connectAboutBox(TFCounting &window)
+{
+    QObject::connect(&window, &TFCounting::aboutRequested, &window,
+                     [&window] { TFAbout::showModal(&window); });
 }
 
 void TFAbout::keyPressEvent(QKeyEvent *event)

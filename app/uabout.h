@@ -5,6 +5,7 @@
 class BevelPanel;
 class QLabel;
 class QPushButton;
+class TFCounting;
 
 // The About box: product name, version and the maker's address. Escape does not close it; it
 // has no cancel button.
@@ -29,3 +30,7 @@ private:
     QLabel *Label1 = nullptr;
     QPushButton *OKButton = nullptr;
 };
+
+// Shows the About box, modal over the window, each time its "About..." item is chosen. The
+// program and the tests wire it here alike.
+void connectAboutBox(TFCounting &window);

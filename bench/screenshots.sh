@@ -34,7 +34,6 @@ settled_after() { # ID OLD
   echo "the window did not settle" >&2
   return 1
 }
-no_about() { ! xdotool search --onlyvisible --name '^About $' >/dev/null; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 for scale in 1 1.5 2; do
@@ -62,7 +61,7 @@ for scale in 1 1.5 2; do
   import -silent -window "$about" "$out/about-$scale.png"
   # Alt+F4 closes the window that has the focus: the About box first has to be gone.
   press Return
-  eventually no_about || { echo "the About box did not close" >&2; exit 1; }
+  eventually vantrel_no_about || { echo "the About box did not close" >&2; exit 1; }
   press alt+F4
   eventually ended || { echo "the trainer did not end" >&2; exit 1; }
   wait "$pid" || true

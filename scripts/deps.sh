@@ -19,7 +19,8 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 # bus of their own (dbus-x11, as on most desktops, autolaunches a bus for a program without one);
 # others validate the desktop files, trace the program's system calls and look into the package;
 # one listens with a real screen reader (Orca, its speech server and the accessibility bus).
-VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
+# clang-format checks that the C++ sources keep the house format.
+VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   python3-speechd at-spi2-core libglib2.0-bin

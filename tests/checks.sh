@@ -4,15 +4,25 @@
 check_passes=${check_passes:-0}
 check_failures=${check_failures:-0}
 
+# How long one wait may last, in seconds: what a person waits for comes within a second on a
+# quiet machine and within a few on a busy one; beyond this the step has failed.
+VANTREL_WAIT=${VANTREL_WAIT:-30}
+
 check() { # description, then a command that must succeed
   local what=$1
   shift
+  check_seen= check_seen_by=()
   if "$@"; then
     check_passes=$((check_passes + 1))
     echo "ok   - $what"
   else
     check_failures=$((check_failures + 1))
     echo "FAIL - $what"
+    # A wait has said what it last saw already.
+    if [ "$1" != eventually ]; then
+      [ ${#check_seen_by[@]} -eq 0 ] || check_seen=$("${check_seen_by[@]}")
+      [ -z "$check_seen" ] || echo "  seen: $check_seen"
+    fi
   fi
 }
 
@@ -21,32 +31,43 @@ checks_done() {
   [ "$check_failures" -eq 0 ]
 }
 
-# A command that must succeed within five seconds of the clock, tried every twentieth of a
-# second (a command that is slow to try does not stretch the wait).
+# What a condition last looked at, for the message of a wait that gave up: a condition that
+# reads something calls `seen WHAT` (differs and same do), or `seen_by COMMAND...` when putting
+# it into words takes time: the command then runs once, when the wait gives up.
+seen() { check_seen="$*" check_seen_by=(); }
+seen_by() { check_seen= check_seen_by=("$@"); }
+
+# A command that must succeed within VANTREL_WAIT seconds of the clock, tried again and again,
+# at first every twentieth of a second, then less often (a command that is slow to try does
+# not stretch the wait). When it gives up it says on stderr what it waited for and what the
+# command last saw.
 eventually() {
-  local end=$((${EPOCHREALTIME/[.,]/} + 5000000))
+  local end=$((${EPOCHREALTIME/[.,]/} + VANTREL_WAIT * 1000000)) pause=0.05
+  check_seen= check_seen_by=()
   until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      [ ${#check_seen_by[@]} -eq 0 ] || check_seen=$("${check_seen_by[@]}")
+      echo "  gave up after $VANTREL_WAIT s waiting for: $*" >&2
+      [ -z "$check_seen" ] || echo "  last seen: $check_seen" >&2
+      return 1
+    fi
+    sleep "$pause"
+    case $pause in 0.05) pause=0.1 ;; 0.1) pause=0.2 ;; esac
   done
 }
 
-steadily() { # a command that must keep succeeding for half a second: for what must not happen
-  local i
-  for i in $(seq 5); do
-    "$@" || return 1
-    sleep 0.1
-  done
-}
-
-differs() { # OLD COMMAND...: what the command prints now is not OLD
-  local old=$1
+differs() { # OLD COMMAND...: the command prints something now, and not OLD
+  local old=$1 now
   shift
-  [ "$("$@")" != "$old" ]
+  now=$("$@")
+  seen "${now:-nothing}"
+  [ -n "$now" ] && [ "$now" != "$old" ]
 }
 
 same() { # OLD COMMAND...: what the command prints now is OLD
-  local old=$1
+  local old=$1 now
   shift
-  [ "$("$@")" = "$old" ]
+  now=$("$@")
+  seen "$now"
+  [ "$now" = "$old" ]
 }

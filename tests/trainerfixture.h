@@ -1,41 +1,46 @@
 #pragma once
 
 #include "cardtable.h"
+#include "randomsource.h"
 #include "scriptedrandom.h"
 #include "switchtimer.h"
 #include "uabout.h"
 #include "ucounting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <type_traits>
 #include <vector>
 
-// A trainer window on a scripted random source, shown and active, with short ways to its parts.
-// Every named control is looked up once, here. A name the window lacks fails the test that asks
-// for it, at the line that asked, and gets a stand-in that is no part of the window: a misspelt
-// name fails one test or one row and never crashes the whole test program.
+// A trainer window, shown and active, with short ways to its parts; the About box opens from
+// its menu as in the program. Every named control is looked up once, here. A name the window
+// lacks fails the test that asks for it, at the line that asked, and gets a stand-in that is no
+// part of the window: a misspelt name fails one test or one row and never crashes the whole
+// test program.
 class TrainerFixture
 {
     using Where = std::source_location;
 
 public:
+    // Cards drawn at the scripted positions, or by any other random source.
     explicit TrainerFixture(std::vector<std::int32_t> positions = {})
+        : TrainerFixture(std::make_unique<ScriptedRandom>(std::move(positions)))
+    {}
+    explicit TrainerFixture(std::unique_ptr<RandomSource> source)
     {
-        auto scripted = std::make_unique<ScriptedRandom>(std::move(positions));
-        random = scripted.get();
-        window = std::make_unique<TFCounting>(std::move(scripted));
-        // As start-up does: "About..." opens the About box.
-        QObject::connect(window.get(), &TFCounting::aboutRequested, window.get(),
-                         [w = window.get()] { TFAbout::showModal(w); });
+        window = std::make_unique<TFCounting>(std::move(source));
+        connectAboutBox(*window);
         QStringList absent;
         for (const QString &name : controlNames()) {
             if (QObject *found = window->findChild<QObject *>(name))
@@ -45,6 +50,13 @@ public:
         }
         missing = absent.join(QLatin1String(", "));
         window->show();
+        activate();
+    }
+
+    // Gives the window the activation back (a box or a minimising may have taken it) and waits
+    // for it; sets active.
+    void activate()
+    {
         window->activateWindow();
         active = QTest::qWaitForWindowActive(window.get());
     }
@@ -106,12 +118,38 @@ public:
     {
         item(itemName, where)->trigger();
     }
-    void key(Qt::Key k) const { QTest::keyClick(QApplication::focusWidget(), k); }
+    // A key to the focused control, or to the window when no control has the focus.
+    void key(Qt::Key k) const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), k);
+    }
     // Seconds of the shoe timer, delivered whether it runs or not.
     void tick(int times = 1) const
     {
         for (int i = 0; i < times; ++i)
             window->Timer1Timer();
+    }
+    // Seconds of the shoe timer as it delivers them: none once it is off.
+    void tickWhileRunning(int times) const
+    {
+        for (int i = 0; i < times && window->timer()->isEnabled(); ++i)
+            window->Timer1Timer();
+    }
+
+    // Runs what a person does while the modal About box is open, from inside the box's own
+    // loop, once something opens it; a box left open is then closed, so that nothing waits on
+    // it. With no About box open, the action does not run.
+    static void whileAboutOpen(std::function<void(TFAbout *)> action)
+    {
+        QTimer::singleShot(0, [action = std::move(action)] {
+            auto *about = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            action(about);
+            if (about->isVisible())
+                about->accept();
+        });
     }
 
     // Plays a table's steps, the one language for every table of steps:
@@ -132,8 +170,7 @@ public:
                 const int times = step.size() == 4 ? 1 : step.mid(4).toInt(&ok);
                 if (!ok || times < 0)
                     return unknownStep(step);
-                for (int i = 0; i < times && window->timer()->isEnabled(); ++i)
-                    window->Timer1Timer();
+                tickWhileRunning(times);
             } else if (step == QLatin1String("flipToLast") || step == QLatin1String("flipToEnd")) {
                 const int stop = step == QLatin1String("flipToEnd") ? 0 : 1;
                 QPushButton *flip = find<QPushButton>(QStringLiteral("btnFlip"));
@@ -161,7 +198,6 @@ public:
         return client->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    ScriptedRandom *random = nullptr;
     std::unique_ptr<TFCounting> window;
     bool active = false;
     // The names of controlNames() the window lacks, comma-separated.
@@ -208,4 +244,10 @@ private:
 inline QString caption(const QAction *item)
 {
     return QString(item->text()).remove(QLatin1Char('&'));
+}
+
+// Positions that deal a one-deck shoe in canonical order: always the shoe's first card left.
+inline std::vector<std::int32_t> inOrder(int draws)
+{
+    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
 }

@@ -4,26 +4,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QScreen>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// Runs what a person does while the modal box is open, from inside its own loop.
-void whileOpen(std::function<void(TFAbout *)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        auto *about = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
-        QVERIFY(about);
-        action(about);
-        // Never leave a test waiting on a box that a failed check left open.
-        if (about->isVisible())
-            about->accept();
-    });
-}
-
-} // namespace
 
 class TestAboutDialog : public QObject
 {
@@ -90,7 +70,7 @@ void TestAboutDialog::closes()
     t.click("btnFlip");
     const auto cardsLeft = t.window->drill().CardsLeft();
     bool acted = false;
-    whileOpen([&](TFAbout *about) {
+    TrainerFixture::whileAboutOpen([&](TFAbout *about) {
         acted = true;
         auto *ok = about->findChild<QPushButton *>("OKButton");
         if (way == "click")
@@ -115,7 +95,7 @@ void TestAboutDialog::escapeLeavesItOpen()
 {
     TrainerFixture t;
     bool stillOpen = false;
-    whileOpen([&](TFAbout *about) {
+    TrainerFixture::whileAboutOpen([&](TFAbout *about) {
         QTest::keyClick(about->findChild<QPushButton *>("OKButton"), Qt::Key_Escape);
         QTest::keyClick(about, Qt::Key_Escape);
         stillOpen = about->isVisible() && QApplication::activeModalWidget() == about;
@@ -128,7 +108,7 @@ void TestAboutDialog::theMainWindowTakesNoInputWhileItIsOpen()
 {
     TrainerFixture t;
     int cardsLeftWhileOpen = -1;
-    whileOpen([&](TFAbout *about) {
+    TrainerFixture::whileAboutOpen([&](TFAbout *about) {
         QTRY_COMPARE(QApplication::activeModalWidget(), about);
         t.click("btnFlip");
         t.click("btnShuffle");
@@ -149,7 +129,7 @@ void TestAboutDialog::theTimerTicksOnWhileItIsOpen()
     t.choose("mnuTimer");
     t.click("btnFlip");
     QString seen;
-    whileOpen([&](TFAbout *) {
+    TrainerFixture::whileAboutOpen([&](TFAbout *) {
         QTRY_VERIFY(t.window->seconds() >= 3);
         seen = t.text("Label5");
     });
@@ -164,7 +144,7 @@ void TestAboutDialog::aSecondOpeningLooksLikeTheFirst()
     QList<QRect> places;
     QList<QImage> looks;
     for (int opening = 0; opening < 2; ++opening) {
-        whileOpen([&](TFAbout *about) {
+        TrainerFixture::whileAboutOpen([&](TFAbout *about) {
             places << about->geometry();
             looks << about->grab().toImage();
             QTRY_COMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>("OKButton"));

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Draws that take the shoe's first card: the cards come in canonical order.
-std::vector<std::int32_t> inOrder(int draws)
-{
-    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
-}
-
 // Counts the times a widget appears, which is when a screen reader reads a notification.
 class ShowCounter : public QObject
 {
@@ -34,6 +28,17 @@ protected:
 QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+// The window's announcer, with nothing said yet, and a screen reader listening or not: the
+// headless platform has none. Null when the window has no announcer.
+Announcer *announcerOf(const TrainerFixture &t, bool listening)
+{
+    announce(t.window.get(), QString());
+    auto *announcer = t.window->findChild<Announcer *>();
+    if (announcer)
+        announcer->setListeningCheck([listening] { return listening; });
+    return announcer;
 }
 
 } // namespace
@@ -159,11 +164,8 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
     QFETCH(Step, step);
     QFETCH(QString, spoken);
     TrainerFixture t(inOrder(52));
-    // As when a screen reader listens; the headless platform has none.
-    announce(t.window.get(), QString());
-    auto *announcer = t.window->findChild<Announcer *>();
+    Announcer *announcer = announcerOf(t, true);
     QVERIFY(announcer);
-    announcer->setListeningCheck([] { return true; });
     step(t);
     QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
     QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
@@ -182,10 +184,8 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
 void TestSpokenWindow::withNobodyListeningNothingAppears()
 {
     TrainerFixture t(inOrder(52));
-    announce(t.window.get(), QString());
-    auto *announcer = t.window->findChild<Announcer *>();
+    Announcer *announcer = announcerOf(t, false);
     QVERIFY(announcer);
-    announcer->setListeningCheck([] { return false; });
     ShowCounter counter;
     announcer->installEventFilter(&counter);
     t.click("btnFlip");

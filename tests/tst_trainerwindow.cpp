@@ -12,12 +12,6 @@
 
 namespace {
 
-// Positions that deal a one-deck shoe in canonical order: always the first card left.
-std::vector<std::int32_t> inOrder(int draws)
-{
-    return std::vector<std::int32_t>(static_cast<std::size_t>(draws), 0);
-}
-
 QColor pixel(const QImage &image, QPoint p)
 {
     return image.pixelColor(p);

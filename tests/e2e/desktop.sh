@@ -16,26 +16,36 @@ trap 'kill "$pid" 2>/dev/null; xsession_stop' EXIT
 start() { # starts the program with the given arguments; sets pid and win
   "$program" "$@" >/dev/null 2>&1 &
   pid=$!
-  win=$(xsession_window "$VANTREL_TITLE") || { echo "no window"; exit 1; }
-  xsession_activate "$win"
+  win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
+  xsession_activate "$win" || { echo "FAIL - the window never took the focus"; exit 1; }
 }
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
 states() { xprop -id "$win" _NET_WM_STATE | sed 's/.*= *//'; }
 size() { xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-normal() { [ -z "$(states)" ] && [ "$(size)" = "$1" ]; }
+normal() {
+  local now
+  now="$(states) $(size)"
+  seen "the state and size: $now"
+  [ "$now" = " $1" ]
+}
 
 # Counts the changes of the window manager's state while a request runs: the state put on and
 # taken off again is two, so a request that never reached the window (a click beside the
 # button) cannot pass as undone. Events, not the property's value, which may already be back.
 spy_start() {
   spy=$(mktemp)
-  timeout 20 stdbuf -oL xev -id "$win" -event property >"$spy" 2>/dev/null &
+  timeout $((4 * VANTREL_WAIT)) stdbuf -oL xev -id "$win" -event property >"$spy" 2>/dev/null &
   spy_pid=$!
   # Ready once it sees a change of a property of our own making.
   eventually bash -c "xprop -id '$win' -f _VANTREL_PING 8s -set _VANTREL_PING x; grep -q _VANTREL_PING '$spy'"
 }
-spy_saw() { [ "$(grep -c '(_NET_WM_STATE)' "$spy")" -ge 2 ]; } # the state set and undone
+spy_saw() { # the state set and undone
+  local changes
+  changes=$(grep -c '(_NET_WM_STATE)' "$spy")
+  seen "$changes changes of the state"
+  [ "$changes" -ge 2 ]
+}
 spy_stop() {
   kill "$spy_pid" 2>/dev/null
   wait "$spy_pid" 2>/dev/null
@@ -71,15 +81,17 @@ check "the window's class names the desktop entry's StartupWMClass" \
   grep -qx "StartupWMClass=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')" "$entry"
 
 # The About box is fixed in size: openbox offers no maximise for it.
-xdotool key --delay 50 alt+a Return
+check "Alt+A opens the About menu" vantrel_open_menu alt+a
+xdotool key Return
 about=$(xsession_window "About ")
-check "the About box opens" [ -n "$about" ]
+check "and Enter on its item the About box" [ -n "$about" ]
 check "the About box allows no maximising" \
   bash -c "! xprop -id '$about' _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
 wmctrl -i -r "$about" -b add,fullscreen
 check "and a fullscreen request is undone" eventually bash -c \
   "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
 xdotool key Return
+check "Enter closes it" eventually vantrel_no_about
 stop
 
 # The show command still starts it maximised.

@@ -16,21 +16,58 @@ trap '[ -z "$tracer" ] || kill -- -"$tracer" 2>/dev/null; xsession_stop; rm -f "
 xsession_start || exit 1
 
 # LeakSanitizer cannot run under ptrace; leaks are the other tests' business. The program gets
-# thirty seconds, so that a fault fails the test rather than hangs it.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout -k 5 30 strace -f -qq \
+# four waits' time, so that a fault fails the test rather than hangs it.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout -k 5 $((4 * VANTREL_WAIT)) strace -f -qq \
   -e trace=open,openat,openat2,creat,socket,connect,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate \
   -o "$trace" "$program" >/dev/null 2>&1 &
 tracer=$!
+
+# A step of the session: what a person waits for after a key must come, or the test stops
+# there, naming the step.
+step() { # WHAT COMMAND...
+  "${@:2}" || { echo "FAIL - $1"; exit 1; }
+}
+slot1() { vantrel_slot1 "$win" "$top"; }
+figures() { vantrel_figures "$win" "$top"; }
+buttons() { vantrel_buttons "$win" "$top"; }
+
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
-xsession_activate "$win" || { echo "FAIL - the window never took the focus"; exit 1; }
-vantrel_client_top "$win" >/dev/null || { echo "FAIL - no table in the window"; exit 1; }
-# Shuffle, flip a few, change the settings, then open and close the About box: once it is gone,
-# the program has handled every key before, and Alt+F4 closes the main window.
-xdotool key --delay 60 Return Return space Return alt+o t Return alt+d 2 Tab Return Return alt+a a
-xsession_window "About " >/dev/null || { echo "FAIL - the About box did not open"; exit 1; }
+step "the window takes the focus" xsession_activate "$win"
+top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
+# Shuffle, flip a few, change the settings, then open and close the About box and close the
+# window, each key once the window shows what the one before did.
+was=$(slot1) colour=$(vantrel_table_colour "$win" "$top")
 xdotool key Return
-no_about() { ! xdotool search --name '^About $' >/dev/null; }
-eventually no_about || { echo "FAIL - the About box did not close"; exit 1; }
+step "Enter shuffles: the table takes the window's colour" \
+  eventually differs "$colour" vantrel_table_colour "$win" "$top"
+for key in Return space Return; do
+  xdotool key "$key"
+  step "$key flips: slot 1 shows another card" eventually differs "$was" slot1
+  was=$(slot1)
+done
+was=$(figures)
+step "Alt+O opens the Options menu" vantrel_choose alt+o t
+step "and T switches the timer on" eventually differs "$was" figures
+was=$(slot1)
+xdotool key Return
+step "Enter flips and starts the timer" eventually differs "$was" slot1
+was=$(buttons)
+step "Alt+D opens the Decks menu" vantrel_choose alt+d 2
+step "and 2 chooses two decks: Flip waits for a shuffle" eventually differs "$was" buttons
+was=$(buttons)
+xdotool key Tab
+step "Tab takes the focus to Shuffle" eventually differs "$was" buttons
+was=$(slot1)
+xdotool key Return
+step "Enter shuffles: slot 1 shows the back" eventually differs "$was" slot1
+was=$(slot1)
+xdotool key Return
+step "Enter flips the new shoe" eventually differs "$was" slot1
+step "Alt+A opens the About menu" vantrel_choose alt+a a
+step "and A the About box" eventually vantrel_about_shown
+xdotool key Return
+step "Enter closes the About box" eventually vantrel_no_about
+step "and the window has the keyboard again" eventually xsession_focused "$win"
 xdotool key alt+F4
 wait "$tracer"
 code=$?

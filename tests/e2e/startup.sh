@@ -37,16 +37,17 @@ launch() {
   shift
   rm -f "$work/trace" "$work/err"
   # LeakSanitizer cannot run under strace; in a sanitizer build it would fail every start.
-  env "${unset[@]}" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "${assignments[@]}" timeout -k 2 20 strace -f -qq -o "$work/trace" \
+  env "${unset[@]}" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "${assignments[@]}" \
+    timeout -k 2 $((4 * VANTREL_WAIT)) strace -f -qq -o "$work/trace" \
     -e trace=execve,connect,open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate \
     "$program" "$@" >/dev/null 2>"$work/err" &
   pid=$!
 }
 
-# Waits up to ten seconds for the traced program and everything it started to end; sets code
-# to its exit code, or to "running" (and ends it) when it would not.
+# Waits for the traced program and everything it started to end; sets code to its exit code,
+# or to "running" (and ends it) when it would not.
 ended() {
-  xsession_wait_exit "$pid" 10
+  xsession_wait_exit "$pid"
   code=$XSESSION_EXIT
 }
 
@@ -85,12 +86,13 @@ with_window() {
     check "$row: a window appears (ended with $code: $(first_error))" false
     return 1
   fi
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-  sleep 0.5 # the first frame; openbox places and decorates the window
+  check "$row: the window takes the focus" xsession_activate "$win"
+  # Until its first frame the window is black; the menu bar's corner is drawn in the first.
+  check "$row: the window draws its first frame" eventually differs "0,0,0" xsession_pixel "$win" 1 1
   shown_place=$(place)
   shown_caption="$(caption)|$(wm_name)"
   shown_look=$(look)
-  xdotool windowactivate --sync "$win" key alt+F4 >/dev/null 2>&1
+  xdotool key alt+F4
   ended
   check "$row: it ends with code 0 after Alt+F4, leaving no process ($code)" [ "$code" = 0 ]
   check "$row: it writes and makes nothing" same "" writes

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real trainer in an X server with openbox and works it with real keys.
+# Starts the real trainer in an X server with openbox and works it with real keys. Each key
+# waits for what a person would see before the next: the table changed, the menu open, the box
+# shown or gone.
 # Usage: trainer.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
@@ -7,9 +9,8 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/../checks.sh"
 
-# Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does. The
-# program handles them in order; each check waits for what it looks for.
-press() { xdotool key --delay 50 "$@"; }
+# Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does.
+press() { xdotool key "$1"; }
 
 start() { # starts the program with the given arguments; sets pid and win
   "$program" "$@" >/dev/null 2>&1 &
@@ -19,29 +20,41 @@ start() { # starts the program with the given arguments; sets pid and win
 
 focus() { xsession_activate "$win"; }
 
-ended_with() { # waits up to five seconds for the program to end with the given code
-  xsession_wait_exit "$pid" && [ "$XSESSION_EXIT" -eq "$1" ]
+ended_with() { # waits for the program to end with the given code
+  xsession_wait_exit "$pid"
+  seen "the program's end: $XSESSION_EXIT"
+  [ "$XSESSION_EXIT" = "$1" ]
 }
 
 wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-# Slot 1 within its transparent corners, and a point of the card area beside it.
-slot1() { import -silent -window "$win" -crop "71x95+21+$((top + 51))" +repage ppm:- | md5sum; }
-table_colour() { xsession_pixel "$win" 200 $((top + 100)); }
-maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED; }
-iconic() { [ "$(wm_state)" = "Iconic" ]; }
-normal() { [ "$(wm_state)" = "Normal" ]; }
-about_shown() { xdotool search --onlyvisible --name '^About $' >/dev/null; }
-no_about() { ! about_shown; }
+slot1() { vantrel_slot1 "$win" "$top"; }
+table_colour() { vantrel_table_colour "$win" "$top"; }
+maximised() {
+  local state
+  state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null)
+  seen "$state"
+  grep -q MAXIMIZED <<<"$state"
+}
+iconic() { same Iconic wm_state; }
+normal() { same Normal wm_state; }
+# The About box's OK button, as a checksum of its pixels.
+ok_button() { vantrel_part "$about" 0 111 109 75 25; }
 # Every change of the window manager's state of the window, one line each, as it happens.
 states=$(mktemp)
+spy=
 watch_states() {
-  timeout 10 stdbuf -oL xprop -spy -id "$win" _NET_WM_STATE >"$states" 2>/dev/null &
+  timeout 120 stdbuf -oL xprop -spy -id "$win" _NET_WM_STATE >"$states" 2>/dev/null &
+  spy=$!
   eventually test -s "$states" # the first line is the state now
 }
-maximise_undone() { grep -q MAXIMIZED "$states" && ! tail -n 1 "$states" | grep -q MAXIMIZED; }
+maximise_undone() {
+  seen "the states $(tr '\n' ';' <"$states")"
+  grep -q MAXIMIZED "$states" && ! tail -n 1 "$states" | grep -q MAXIMIZED
+}
 
 pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; xsession_stop; rm -f "$states"' EXIT
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$spy" ] || kill "$spy" 2>/dev/null
+  xsession_stop; rm -f "$states"' EXIT
 xsession_start || exit 1
 
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.
@@ -63,16 +76,33 @@ check "the space bar flips again" eventually differs "$after" slot1
 watch_states
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
 check "a window manager's maximise is undone" eventually maximise_undone
+kill "$spy" 2>/dev/null
+spy=
 
-# The About box opens from the menu with its access keys and closes with Enter, not Escape.
+# The About box opens from the menu with its access keys and closes with the space bar and
+# Enter, not with Escape.
 focus
-press alt+a a
-check "Alt+A, A opens the About box" eventually about_shown
+check "Alt+A opens the About menu" vantrel_open_menu alt+a
+press a
+check "and A opens the About box" eventually vantrel_about_shown
+about=$(xsession_window "About ")
+check "the About box is drawn" eventually differs "0,0,0" xsession_pixel "$about" 2 2
+ok_up=$(ok_button)
+# Escape changes nothing that could be waited for. The space bar held down after it draws OK
+# pressed in the box, which shows that the box has handled the Escape and is still open.
 press Escape
-# Nothing to wait for: it must stay, so watch it for a while.
-check "Escape leaves the About box open" steadily about_shown
+xdotool keydown space
+ok_pressed() { vantrel_about_shown && differs "$ok_up" ok_button; }
+check "Escape leaves the About box open: space after it presses its OK" eventually ok_pressed
+xdotool keyup space
+check "the space bar closes the About box" eventually vantrel_no_about
+check "and gives the keyboard back to the window" eventually xsession_focused "$win"
+check "Alt+A opens the About menu again" vantrel_open_menu alt+a
+press a
+check "and A the About box" eventually vantrel_about_shown
 press Return
-check "Enter closes the About box" eventually no_about
+check "Enter closes the About box" eventually vantrel_no_about
+check "and gives the keyboard back to the window" eventually xsession_focused "$win"
 
 press alt+F4
 check "Alt+F4 ends the program with code 0" ended_with 0
@@ -80,8 +110,8 @@ check "Alt+F4 ends the program with code 0" ended_with 0
 # Game, Exit from the keyboard.
 start
 focus
-press alt+g e
-check "Game, Exit ends the program with code 0" ended_with 0
+check "Alt+G opens the Game menu" vantrel_choose alt+g e
+check "and E, Exit, ends the program with code 0" ended_with 0
 
 # The show commands.
 start -iconic

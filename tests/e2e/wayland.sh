@@ -25,7 +25,7 @@ trap cleanup EXIT
 # A desktop shell without its panel, whose clock would change the screen by itself.
 config=$XSESSION_DIR/weston.ini
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$config"
-timeout 120 weston --backend=x11-backend.so --socket=vantrel-wayland --width=1024 \
+timeout $((8 * VANTREL_WAIT)) weston --backend=x11-backend.so --socket=vantrel-wayland --width=1024 \
   --height=700 --config="$config" >"$XSESSION_DIR/weston.log" 2>&1 &
 weston_pid=$!
 eventually test -S "$XDG_RUNTIME_DIR/vantrel-wayland" ||
@@ -38,12 +38,15 @@ xsession_activate "$output"
 
 log=$XSESSION_DIR/wayland.log
 WAYLAND_DISPLAY=vantrel-wayland QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-  timeout 60 "$program" >"$log" 2>&1 &
+  timeout $((4 * VANTREL_WAIT)) "$program" >"$log" 2>&1 &
 pid=$!
 
-logged() { grep -q -- "$1" "$log"; }
+logged() { seen "the log's last line: $(tail -n 1 "$log")"; grep -q -- "$1" "$log"; }
 lines() { wc -l <"$log"; }
-since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
+since() { # LINE PATTERN: logged after that line
+  seen "the log's last line: $(tail -n 1 "$log")"
+  tail -n +"$1" "$log" | grep -q -- "$2"
+}
 screen() { import -silent -window "$output" png:- 2>/dev/null | md5sum; }
 
 # The window with its title bar: the designed 450 x 225 inside Qt's own frame.
@@ -54,8 +57,11 @@ eventually logged 'wl_keyboard@[0-9]*\.enter' || xdotool mousemove 512 350 click
 check "it has the keyboard" eventually logged 'wl_keyboard@[0-9]*\.enter'
 
 before=$(screen)
-xdotool key --delay 100 Return Return # Shuffle, then Flip
-check "a flip draws" eventually differs "$before" screen
+xdotool key Return
+check "Enter shuffles: the screen changes" eventually differs "$before" screen
+before=$(screen)
+xdotool key Return
+check "Enter flips: a flip draws" eventually differs "$before" screen
 
 for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+f unset_fullscreen"; do
   read -r what keys undo <<<"$request"
@@ -68,9 +74,15 @@ for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+
     "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '456, 258'"
 done
 
-xdotool key --delay 100 alt+g Return # Game, Exit
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-check "Game, Exit ends it" eventually ended
+mark=$(lines)
+xdotool key alt+g
+check "Alt+G opens the Game menu" eventually since "$mark" 'xdg_popup@[0-9]*\.configure('
+xdotool key Return # Exit
+ended() {
+  seen "the program still runs; its log since Alt+G ends: $(tail -n +"$mark" "$log" | tail -n 4)"
+  ! kill -0 "$pid" 2>/dev/null
+}
+check "and Enter on Exit ends it" eventually ended
 wait "$pid"
 code=$?
 pid=

@@ -7,8 +7,12 @@
 # stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
 # also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
 # leaves nothing running. Closing the display also ends the programs shown on it.
+#
+# Every wait here lasts at most VANTREL_WAIT seconds (tests/checks.sh). The `vantrel_` helpers
+# read the trainer's window: its parts as checksums of their pixels, and whether a menu is open,
+# so that a script presses each key once the window shows what the one before did.
 
-source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually
+source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually, seen
 
 # The trainer's main window, as the window manager sees its title (five spaces).
 VANTREL_TITLE="Card counting     Hi / Lo"
@@ -77,7 +81,7 @@ xsession_stop() {
   XSESSION_DIR=
 }
 
-# Waits up to five seconds for a command to succeed while process PID lives.
+# Waits up to VANTREL_WAIT seconds for a command to succeed while process PID lives.
 xsession_await() { # PID COMMAND...
   local pid=$1
   shift
@@ -93,7 +97,7 @@ xsession_ready_or_gone() { # PID COMMAND...: stops the wait early when PID has e
 xsession_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops the rest
-  local why="did not come up within five seconds"
+  local why="did not come up within $VANTREL_WAIT seconds"
   kill -0 "$2" 2>/dev/null || why="ended before it came up"
   {
     echo "xsession: $1 $why; the end of its output:"
@@ -102,10 +106,10 @@ xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops 
   xsession_stop
 }
 
-# Waits up to SECONDS (five by default) for PID, a child of this shell, to end, and sets
+# Waits up to SECONDS (VANTREL_WAIT by default) for PID, a child of this shell, to end, and sets
 # XSESSION_EXIT to its exit code; one that will not end is ended and gives "running".
 xsession_wait_exit() { # PID [SECONDS]
-  local pid=$1 end=$((${EPOCHREALTIME/[.,]/} + ${2:-5} * 1000000))
+  local pid=$1 end=$((${EPOCHREALTIME/[.,]/} + ${2:-$VANTREL_WAIT} * 1000000))
   while kill -0 "$pid" 2>/dev/null; do
     if ((${EPOCHREALTIME/[.,]/} >= end)); then
       xsession_end "$pid"
@@ -129,18 +133,34 @@ xsession_end() { # PID
   wait "$pid" 2>/dev/null || true
 }
 
-# Prints the id of the first window with this exact title, waiting up to five seconds for it.
+# Prints the id of the first window with this exact title, waiting up to VANTREL_WAIT seconds
+# for it; giving up, it names the windows it saw.
 xsession_window() { eventually xsession_first_window "^$1\$"; }
 xsession_first_window() {
   local id
   id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-  [ -n "$id" ] && echo "$id"
+  [ -n "$id" ] && echo "$id" && return 0
+  seen_by xsession_shown
+  return 1
 }
 
-# Activates a window and waits up to five seconds until it has the focus.
-xsession_activate() {
-  timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+# The titles of the windows shown now, for a message.
+xsession_shown() {
+  local id name names=()
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null)
+    [ -z "$name" ] || names+=("\"$name\"")
+  done
+  echo "the windows shown: ${names[*]:-none}"
 }
+
+# Activates a window and waits up to VANTREL_WAIT seconds until it has the focus.
+xsession_activate() {
+  timeout "$VANTREL_WAIT" xdotool windowactivate --sync "$1" >/dev/null 2>&1
+}
+
+# Whether WIN has the keyboard, as a box that closes gives it back to its window.
+xsession_focused() { same "$1" xdotool getactivewindow; }
 
 # The colour of one pixel of a window, as "r,g,b".
 xsession_pixel() {
@@ -150,13 +170,61 @@ xsession_pixel() {
 }
 
 # The top of the trainer's client area, below the menu bar whose height depends on the font:
-# the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to five
-# seconds for the first frame (until then the window is all black); fails without one.
+# the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to
+# VANTREL_WAIT seconds for the first frame (until then the window is all black); fails without
+# one.
 vantrel_client_top() { eventually vantrel_back_edge "$1"; }
 vantrel_back_edge() {
   local y
   # One column from 50 pixels down: the table's colour, then the back's black edge.
   y=$(import -silent -window "$1" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
     awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
-  [ -n "$y" ] && echo "$y"
+  [ -n "$y" ] && echo "$y" && return 0
+  seen "no card back's edge in column 40 of the window"
+  return 1
+}
+
+# Parts of the trainer's client area, each as a checksum of its pixels that changes when they
+# do, from the window id and the client area's top (vantrel_client_top). A window that cannot
+# be read gives nothing and fails.
+vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
+  local sum
+  sum=$(import -silent -window "$1" -crop "${5}x${6}+${3}+$(($2 + $4))" +repage ppm:- \
+    2>/dev/null | md5sum; exit "${PIPESTATUS[0]}") || return 1
+  echo "${sum%% *}"
+}
+vantrel_slot1() { vantrel_part "$1" "$2" 21 51 71 95; } # within its transparent corners
+vantrel_figures() { vantrel_part "$1" "$2" 0 0 450 29; } # cards left, count, timer
+vantrel_buttons() { vantrel_part "$1" "$2" 0 166 450 41; } # Shuffle and Flip, with the focus
+# A point of the table beside the cards: the table's colour, or the window's once shuffled.
+vantrel_table_colour() { xsession_pixel "$1" 200 $(($2 + 100)); }
+
+# Whether one of the trainer's menus is open: a window of its own that no window manager
+# frames (a popup) is shown. Qt does not always mark a menu opened again as of the menu type.
+vantrel_menu_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class vantrel 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  seen_by xsession_shown
+  return 1
+}
+# Whether the About box is shown, and whether none is.
+vantrel_about_shown() {
+  xdotool search --onlyvisible --name '^About $' >/dev/null && return 0
+  seen_by xsession_shown
+  return 1
+}
+vantrel_no_about() { ! vantrel_about_shown; }
+
+# Opens a menu with its access key (alt+g) and waits until it is shown, as a person does before
+# the item's key; giving up, it says so on stderr.
+vantrel_open_menu() { # KEY
+  xdotool key "$1"
+  eventually vantrel_menu_shown || { echo "  $1 opened no menu" >&2; return 1; }
+}
+# Chooses a menu item by the menu's access key and the item's (alt+g e); then the caller waits
+# for what the item does.
+vantrel_choose() { # MENU-KEY ITEM-KEY
+  vantrel_open_menu "$1" && xdotool key "$2"
 }

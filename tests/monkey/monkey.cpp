@@ -4,6 +4,7 @@
 #include "cardsheet.h"
 #include "switchtimer.h"
 #include "tablepixels.h"
+#include "trainerfixture.h"
 #include "uabout.h"
 #include "ucounting.h"
 #include "uniformrandom.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -23,66 +23,39 @@
 namespace {
 
 using Action = Monkey::Action;
+using Kind = Action::Kind;
 
 struct ActionInfo
 {
     Action action;
-    const char *name;
     int weight;
 };
 
-// Every action once, with its name in a report and how often a restless person does it:
-// flips and keys most, menus often, the slow ones (About, minimise, Exit) rarely. The order
-// fixes which actions a seed draws.
-constexpr auto Actions = std::to_array<ActionInfo>({
-    {Action::ClickShuffle, "click Shuffle", 6},
-    {Action::ClickFlip, "click Flip", 30},
-    {Action::PressEnter, "Enter", 20},
-    {Action::PressSpace, "space", 10},
-    {Action::PressTab, "Tab", 6},
-    {Action::ChooseDeck1, "1 deck", 2},
-    {Action::ChooseDeck2, "2 deck", 2},
-    {Action::ChooseDeck3, "3 deck", 2},
-    {Action::ChooseDeck4, "4 deck", 2},
-    {Action::ChooseDeck5, "5 deck", 2},
-    {Action::ChooseDeck6, "6 deck", 2},
-    {Action::ChooseDeck7, "7 deck", 2},
-    {Action::ChooseDeck8, "8 deck", 2},
-    {Action::ChooseFlip1, "flip 1", 2},
-    {Action::ChooseFlip2, "flip 2", 2},
-    {Action::ChooseFlip3, "flip 3", 2},
-    {Action::ChooseFlip4, "flip 4", 2},
-    {Action::ChooseTimer, "Timer", 2},
-    {Action::ChooseShowCount, "Show count", 2},
-    {Action::ChooseExit, "Exit and start again", 1},
-    {Action::Tick, "tick", 10},
-    {Action::TickTenMinutes, "600 ticks", 2},
-    {Action::AboutByOk, "About, OK", 1},
-    {Action::AboutByEnter, "About, Enter", 1},
-    {Action::AboutBySpace, "About, space", 1},
-    {Action::AboutByClose, "About, close box", 1},
-    {Action::AboutAfterEscape, "About, Escape, OK", 1},
-    {Action::MinimiseAndRestore, "minimise and restore", 1},
-    {Action::ResizeSmaller, "make smaller", 2},
-    {Action::ResizeLarger, "make larger", 2},
-});
-
-// The number of decks or the flip size a menu action chooses; 0 for any other action.
-int deckOf(Action a)
+// Every action once, with how often a restless person does it: flips and keys most, menus
+// often, the slow ones (About, minimise, Exit) rarely. The order fixes which actions a seed
+// draws.
+std::vector<ActionInfo> weightedActions()
 {
-    return a >= Action::ChooseDeck1 && a <= Action::ChooseDeck8
-               ? int(a) - int(Action::ChooseDeck1) + 1
-               : 0;
-}
-int flipOf(Action a)
-{
-    return a >= Action::ChooseFlip1 && a <= Action::ChooseFlip4
-               ? int(a) - int(Action::ChooseFlip1) + 1
-               : 0;
-}
-int ticksOf(Action a)
-{
-    return a == Action::Tick ? 1 : a == Action::TickTenMinutes ? 600 : 0;
+    std::vector<ActionInfo> actions{{{Kind::ClickShuffle}, 6},
+                                    {{Kind::ClickFlip}, 30},
+                                    {{Kind::PressEnter}, 20},
+                                    {{Kind::PressSpace}, 10},
+                                    {{Kind::PressTab}, 6}};
+    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
+        actions.push_back({{Kind::ChooseDecks, n}, 2});
+    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
+        actions.push_back({{Kind::ChooseFlipSize, n}, 2});
+    actions.insert(actions.end(), {{{Kind::ChooseTimer}, 2},
+                                   {{Kind::ChooseShowCount}, 2},
+                                   {{Kind::ChooseExit}, 1},
+                                   {{Kind::Tick, 1}, 10},
+                                   {{Kind::Tick, 600}, 2}});
+    for (int way = 0; way < Action::AboutWays; ++way)
+        actions.push_back({{Kind::About, way}, 1});
+    actions.insert(
+        actions.end(),
+        {{{Kind::MinimiseAndRestore}, 1}, {{Kind::ResizeSmaller}, 2}, {{Kind::ResizeLarger}, 2}});
+    return actions;
 }
 
 // What the window must show, kept from the actions alone.
@@ -154,75 +127,60 @@ Model settingsChanged(Model m)
 // platform that deactivates a minimised window).
 Model step(Model m, Action action, bool deactivated)
 {
-    switch (action) {
-    case Action::ClickShuffle:
+    switch (action.kind) {
+    case Kind::ClickShuffle:
         m = shuffled(m);
         break;
-    case Action::ClickFlip:
+    case Kind::ClickFlip:
         if (m.flipEnabled()) {
             m.focus = Model::Focus::Flip;
             m = flipped(m);
         }
         break;
-    case Action::PressEnter:
-    case Action::PressSpace:
+    case Kind::PressEnter:
+    case Kind::PressSpace:
         if (m.focus == Model::Focus::Shuffle)
             m = shuffled(m);
         else if (m.focus == Model::Focus::Flip)
             m = flipped(m);
         break;
-    case Action::PressTab:
+    case Kind::PressTab:
         if (m.focus != Model::Focus::Shuffle)
             m.focus = Model::Focus::Shuffle;
         else if (m.flipEnabled())
             m.focus = Model::Focus::Flip;
         break;
-    case Action::ChooseDeck1:
-    case Action::ChooseDeck2:
-    case Action::ChooseDeck3:
-    case Action::ChooseDeck4:
-    case Action::ChooseDeck5:
-    case Action::ChooseDeck6:
-    case Action::ChooseDeck7:
-    case Action::ChooseDeck8: {
-        const int n = deckOf(action);
-        if (n == m.decks)
+    case Kind::ChooseDecks:
+        if (action.n == m.decks)
             break;
-        m.decks = n;
-        if (n == 3)
+        m.decks = action.n;
+        if (action.n == 3)
             m.flip3 = true;
         m.cardsLeftBlank = true;
         m = settingsChanged(m);
         break;
-    }
-    case Action::ChooseFlip1:
-    case Action::ChooseFlip2:
-    case Action::ChooseFlip3:
-    case Action::ChooseFlip4: {
-        const int n = flipOf(action);
-        if (n == m.flipSize || (n == 3 && !m.flip3))
+    case Kind::ChooseFlipSize:
+        if (action.n == m.flipSize || (action.n == 3 && !m.flip3))
             break;
-        m.flipSize = n;
-        if (n != 3)
+        m.flipSize = action.n;
+        if (action.n != 3)
             m.flip3 = false;
         m = settingsChanged(m);
         break;
-    }
-    case Action::ChooseTimer:
+    case Kind::ChooseTimer:
         m.timerChecked = !m.timerChecked;
         m.timerLabel = m.timerChecked ? QStringLiteral("Timer on") : QStringLiteral("Timer off");
         if (!m.timerChecked)
             m.timerRunning = false;
         break;
-    case Action::ChooseShowCount:
+    case Kind::ChooseShowCount:
         m.countShown = !m.countShown;
         break;
-    case Action::ChooseExit:
+    case Kind::ChooseExit:
         return Model{}; // the next run of the program
-    case Action::Tick:
-    case Action::TickTenMinutes:
+    case Kind::Tick:
         // Ticks come only from a running timer.
-        for (int i = 0; i < ticksOf(action) && m.timerRunning; ++i) {
+        for (int i = 0; i < action.n && m.timerRunning; ++i) {
             ++m.seconds;
             m.timerLabel = QStringLiteral("%1 sec").arg(m.seconds);
             if (m.seconds == 3600) {
@@ -231,14 +189,10 @@ Model step(Model m, Action action, bool deactivated)
             }
         }
         break;
-    case Action::AboutByOk:
-    case Action::AboutByEnter:
-    case Action::AboutBySpace:
-    case Action::AboutByClose:
-    case Action::AboutAfterEscape:
-    case Action::MinimiseAndRestore:
-    case Action::ResizeSmaller:
-    case Action::ResizeLarger:
+    case Kind::About:
+    case Kind::MinimiseAndRestore:
+    case Kind::ResizeSmaller:
+    case Kind::ResizeLarger:
         break;
     }
     // A window that becomes active with no control focused gives the first control the focus.
@@ -261,197 +215,121 @@ public:
     };
     Outcome act(Action action);
 
-    const TFCounting &window() const { return *m_window; }
-    // The controls the program must have and lacks; nothing else is safe to use without them.
-    const QString &missing() const { return m_missing; }
-    bool inactive() const { return m_inactive; }
-
-    QPushButton *shuffle = nullptr;
-    QPushButton *flip = nullptr;
-    QLabel *cardsLeft = nullptr;
-    QLabel *count = nullptr;
-    QLabel *timerStatus = nullptr;
-    QWidget *client = nullptr;
-    std::array<QAction *, CountingDrill::MaxDecks> decks{};
-    std::array<QAction *, CountingDrill::MaxFlipSize> flips{};
-    QAction *timerItem = nullptr;
-    QAction *countItem = nullptr;
-    QAction *aboutItem = nullptr;
-    QAction *exitItem = nullptr;
+    const TrainerFixture &ui() const { return *m_ui; }
 
 private:
     void open(std::uint32_t seed);
-    template <typename T> T *find(const QString &name)
-    {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            m_missing += (m_missing.isEmpty() ? QString() : QStringLiteral(", ")) + name;
-        return found;
-    }
-    void press(Qt::Key key);
-    void about(Action way);
-    void reactivate();
+    Outcome about(int way);
 
     std::uint32_t m_seed = 0;
-    std::unique_ptr<TFCounting> m_window;
-    QString m_missing;
-    bool m_inactive = false;
+    std::unique_ptr<TrainerFixture> m_ui;
 };
 
 void Driver::open(std::uint32_t seed)
 {
     m_seed = seed;
-    m_window = std::make_unique<TFCounting>(std::make_unique<UniformRandom>(seed));
-    QObject::connect(m_window.get(), &TFCounting::aboutRequested, m_window.get(),
-                     [w = m_window.get()] { TFAbout::showModal(w); });
-    m_missing.clear();
-    shuffle = find<QPushButton>(QStringLiteral("btnShuffle"));
-    flip = find<QPushButton>(QStringLiteral("btnFlip"));
-    cardsLeft = find<QLabel>(QStringLiteral("Label2"));
-    count = find<QLabel>(QStringLiteral("Label4"));
-    timerStatus = find<QLabel>(QStringLiteral("Label5"));
-    client = find<QWidget>(QStringLiteral("client"));
-    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
-        decks[std::size_t(n - 1)] = find<QAction>(QStringLiteral("mnudeck%1").arg(n));
-    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
-        flips[std::size_t(n - 1)] = find<QAction>(QStringLiteral("mnuflip%1").arg(n));
-    timerItem = find<QAction>(QStringLiteral("mnuTimer"));
-    countItem = find<QAction>(QStringLiteral("mnuCount"));
-    aboutItem = find<QAction>(QStringLiteral("mnuHome"));
-    exitItem = find<QAction>(QStringLiteral("Exit1"));
-    m_window->show();
-    m_window->activateWindow();
-    m_inactive = !QTest::qWaitForWindowActive(m_window.get());
+    m_ui = std::make_unique<TrainerFixture>(std::make_unique<UniformRandom>(seed));
 }
 
 Driver::Outcome Driver::act(Action action)
 {
-    switch (action) {
-    case Action::ClickShuffle:
-        QTest::mouseClick(shuffle, Qt::LeftButton);
+    const TrainerFixture &t = *m_ui;
+    TFCounting &window = *m_ui->window;
+    switch (action.kind) {
+    case Kind::ClickShuffle:
+        t.click("btnShuffle");
         break;
-    case Action::ClickFlip:
-        QTest::mouseClick(flip, Qt::LeftButton);
+    case Kind::ClickFlip:
+        t.click("btnFlip");
         break;
-    case Action::PressEnter:
-        press(Qt::Key_Return);
+    case Kind::PressEnter:
+        t.key(Qt::Key_Return);
         break;
-    case Action::PressSpace:
-        press(Qt::Key_Space);
+    case Kind::PressSpace:
+        t.key(Qt::Key_Space);
         break;
-    case Action::PressTab:
-        press(Qt::Key_Tab);
+    case Kind::PressTab:
+        t.key(Qt::Key_Tab);
         break;
-    case Action::ChooseDeck1:
-    case Action::ChooseDeck2:
-    case Action::ChooseDeck3:
-    case Action::ChooseDeck4:
-    case Action::ChooseDeck5:
-    case Action::ChooseDeck6:
-    case Action::ChooseDeck7:
-    case Action::ChooseDeck8:
-        decks[std::size_t(deckOf(action) - 1)]->trigger();
+    case Kind::ChooseDecks:
+        t.choose(QStringLiteral("mnudeck%1").arg(action.n));
         break;
-    case Action::ChooseFlip1:
-    case Action::ChooseFlip2:
-    case Action::ChooseFlip3:
-    case Action::ChooseFlip4:
-        flips[std::size_t(flipOf(action) - 1)]->trigger();
+    case Kind::ChooseFlipSize:
+        t.choose(QStringLiteral("mnuflip%1").arg(action.n));
         break;
-    case Action::ChooseTimer:
-        timerItem->trigger();
+    case Kind::ChooseTimer:
+        t.choose("mnuTimer");
         break;
-    case Action::ChooseShowCount:
-        countItem->trigger();
+    case Kind::ChooseShowCount:
+        t.choose("mnuCount");
         break;
-    case Action::ChooseExit:
-        exitItem->trigger();
-        if (m_window->isVisible())
+    case Kind::ChooseExit:
+        t.choose("Exit1");
+        if (window.isVisible())
             return {false, QStringLiteral("Exit left the window open")};
-        if (!m_window->drill().Shoe().empty() || m_window->timer()->isEnabled())
+        if (!window.drill().Shoe().empty() || window.timer()->isEnabled())
             return {false, QStringLiteral("after Exit the shoe holds %1 cards and the timer is "
                                           "%2; want none and off")
-                               .arg(m_window->drill().Shoe().size())
-                               .arg(m_window->timer()->isEnabled() ? "on" : "off")};
+                               .arg(window.drill().Shoe().size())
+                               .arg(window.timer()->isEnabled() ? "on" : "off")};
         open(m_seed + 1); // the next run of the program
         break;
-    case Action::Tick:
-    case Action::TickTenMinutes:
-        // Ticks come only from a running timer.
-        for (int i = 0; i < ticksOf(action) && m_window->timer()->isEnabled(); ++i)
-            m_window->Timer1Timer();
+    case Kind::Tick:
+        t.tickWhileRunning(action.n);
         break;
-    case Action::AboutByOk:
-    case Action::AboutByEnter:
-    case Action::AboutBySpace:
-    case Action::AboutByClose:
-    case Action::AboutAfterEscape:
-        about(action);
-        return {true, std::nullopt}; // the modal box takes the activation while it is open
-    case Action::MinimiseAndRestore: {
-        m_window->showMinimized();
+    case Kind::About:
+        return about(action.n);
+    case Kind::MinimiseAndRestore: {
+        window.showMinimized();
         QCoreApplication::processEvents();
         // Some platforms (this headless one) keep a minimised window active.
-        const bool deactivated = !m_window->isActiveWindow();
-        m_window->showNormal();
+        const bool deactivated = !window.isActiveWindow();
+        window.showNormal();
         if (deactivated)
-            reactivate();
+            m_ui->activate();
         return {deactivated, std::nullopt};
     }
-    case Action::ResizeSmaller:
-        m_window->resize(200, 100);
+    case Kind::ResizeSmaller:
+        window.resize(200, 100);
         break;
-    case Action::ResizeLarger:
-        m_window->resize(700, 500);
+    case Kind::ResizeLarger:
+        window.resize(700, 500);
         break;
     }
     return {};
 }
 
-void Driver::press(Qt::Key key)
+// The modal box takes the activation while it is open.
+Driver::Outcome Driver::about(int way)
 {
-    QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : m_window.get(), key);
-}
-
-void Driver::about(Action way)
-{
-    QTimer::singleShot(0, [way] {
-        auto *box = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    bool opened = false;
+    TrainerFixture::whileAboutOpen([way, &opened](TFAbout *box) {
+        opened = true;
         auto *ok = box->findChild<QPushButton *>(QStringLiteral("OKButton"));
         // A box without OK is still closed, by its close box.
-        switch (ok ? way : Action::AboutByClose) {
-        case Action::AboutByOk:
+        switch (ok ? way : Action::ByCloseBox) {
+        case Action::ByOk:
             QTest::mouseClick(ok, Qt::LeftButton);
             break;
-        case Action::AboutByEnter:
+        case Action::ByEnter:
             QTest::keyClick(ok, Qt::Key_Return);
             break;
-        case Action::AboutBySpace:
+        case Action::BySpace:
             QTest::keyClick(ok, Qt::Key_Space);
             break;
-        case Action::AboutAfterEscape:
-            QTest::keyClick(ok, Qt::Key_Escape);
-            if (box->isVisible())
-                box->accept();
+        case Action::AfterEscape:
+            QTest::keyClick(ok, Qt::Key_Escape); // leaves it open, to be closed after
             break;
         default:
             box->close();
             break;
         }
     });
-    aboutItem->trigger();
-    reactivate();
-}
-
-void Driver::reactivate()
-{
-    if (!m_window->isActiveWindow()) {
-        m_window->activateWindow();
-        m_inactive = !QTest::qWaitForWindowActive(m_window.get());
-    }
+    m_ui->choose("mnuHome");
+    m_ui->activate();
+    if (!opened)
+        return {true, QStringLiteral("About... opened no About box")};
+    return {true, std::nullopt};
 }
 
 QString yesNo(bool b)
@@ -472,16 +350,16 @@ QString pictureIn(const QImage &client, int slot, const CardStrip &strip)
 }
 
 // Every invariant, each failure showing what the window shows and what the model holds.
-std::optional<QString> check(const Driver &d, const Model &m, const CardStrip &strip)
+std::optional<QString> check(const TrainerFixture &t, const Model &m, const CardStrip &strip)
 {
-    const CountingDrill &drill = d.window().drill();
+    const CountingDrill &drill = t.window->drill();
     const auto differs = [](const QString &what, const QString &shown, const QString &model) {
         return std::optional<QString>(
             QStringLiteral("%1: the window shows %2, the model wants %3").arg(what, shown, model));
     };
     const auto number = [](qsizetype n) { return QString::number(n); };
 
-    if (d.inactive())
+    if (!t.active)
         return QStringLiteral("the window did not become active");
     if (std::size_t(drill.CardsLeft()) != drill.Shoe().size())
         return QStringLiteral("the drill counts %1 cards left, its shoe holds %2")
@@ -490,45 +368,47 @@ std::optional<QString> check(const Driver &d, const Model &m, const CardStrip &s
     if (drill.CardsLeft() != m.cardsLeft())
         return differs("cards left in the shoe", number(drill.CardsLeft()), number(m.cardsLeft()));
     const QString cardsLeft = m.cardsLeftBlank ? QString() : number(m.cardsLeft());
-    if (d.cardsLeft->text() != cardsLeft)
-        return differs("the cards-left label", '"' + d.cardsLeft->text() + '"',
-                       '"' + cardsLeft + '"');
+    if (t.text("Label2") != cardsLeft)
+        return differs("the cards-left label", '"' + t.text("Label2") + '"', '"' + cardsLeft + '"');
     // The model does not know the cards, so the drill's count stands for it.
-    if (d.count->text() != number(drill.RunningCount()))
-        return differs("the count label", d.count->text(),
+    const QLabel *count = t.label("Label4");
+    if (count->text() != number(drill.RunningCount()))
+        return differs("the count label", count->text(),
                        number(drill.RunningCount()) + " (the drill's count)");
     if (drill.CardsLeft() == 0 && drill.RunningCount() != 0)
         return differs("the count of a finished shoe", number(drill.RunningCount()), "0");
-    if (d.flip->isEnabled() != m.flipEnabled())
-        return differs("Flip enabled", yesNo(d.flip->isEnabled()), yesNo(m.flipEnabled()));
+    const QPushButton *flip = t.button("btnFlip");
+    if (flip->isEnabled() != m.flipEnabled())
+        return differs("Flip enabled", yesNo(flip->isEnabled()), yesNo(m.flipEnabled()));
     if (drill.Decks() != m.decks || drill.FlipSize() != m.flipSize)
         return differs("decks / flip size",
                        QStringLiteral("%1/%2").arg(drill.Decks()).arg(drill.FlipSize()),
                        QStringLiteral("%1/%2").arg(m.decks).arg(m.flipSize));
     for (int n = 1; n <= CountingDrill::MaxDecks; ++n) {
-        const QAction *item = d.decks[std::size_t(n - 1)];
+        const QAction *item = t.item(QStringLiteral("mnudeck%1").arg(n));
         if (item->isChecked() != (n == m.decks))
             return differs(QStringLiteral("the check mark of %1 deck").arg(n),
                            yesNo(item->isChecked()), yesNo(n == m.decks));
     }
     for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n) {
-        const QAction *item = d.flips[std::size_t(n - 1)];
+        const QAction *item = t.item(QStringLiteral("mnuflip%1").arg(n));
         if (item->isChecked() != (n == m.flipSize))
             return differs(QStringLiteral("the check mark of flip %1").arg(n),
                            yesNo(item->isChecked()), yesNo(n == m.flipSize));
     }
-    if (d.flips[2]->isEnabled() != m.flip3)
-        return differs("flip 3 enabled", yesNo(d.flips[2]->isEnabled()), yesNo(m.flip3));
-    if (d.timerStatus->text() != m.timerLabel)
-        return differs("the timer label", d.timerStatus->text(), m.timerLabel);
-    if (d.window().timer()->isEnabled() != m.timerRunning)
-        return differs("the timer running", yesNo(d.window().timer()->isEnabled()),
-                       yesNo(m.timerRunning));
-    if (!d.count->isHidden() != m.countShown)
-        return differs("the count shown", yesNo(!d.count->isHidden()), yesNo(m.countShown));
+    const bool flip3 = t.item("mnuflip3")->isEnabled();
+    if (flip3 != m.flip3)
+        return differs("flip 3 enabled", yesNo(flip3), yesNo(m.flip3));
+    if (t.text("Label5") != m.timerLabel)
+        return differs("the timer label", t.text("Label5"), m.timerLabel);
+    const bool timerRunning = t.window->timer()->isEnabled();
+    if (timerRunning != m.timerRunning)
+        return differs("the timer running", yesNo(timerRunning), yesNo(m.timerRunning));
+    if (!count->isHidden() != m.countShown)
+        return differs("the count shown", yesNo(!count->isHidden()), yesNo(m.countShown));
     const QWidget *focus = QApplication::focusWidget();
-    const QWidget *want = m.focus == Model::Focus::Shuffle ? d.shuffle
-                          : m.focus == Model::Focus::Flip  ? d.flip
+    const QWidget *want = m.focus == Model::Focus::Shuffle ? t.button("btnShuffle")
+                          : m.focus == Model::Focus::Flip  ? flip
                                                            : nullptr;
     const bool onButton = focus && qobject_cast<const QPushButton *>(focus);
     if (want ? focus != want : onButton)
@@ -536,7 +416,7 @@ std::optional<QString> check(const Driver &d, const Model &m, const CardStrip &s
                        want ? want->objectName() : QStringLiteral("no control"));
     // The faces of the last flip, read from the table's pixels.
     if (m.facesShown) {
-        const QImage image = d.client->grab(QRect(QPoint(0, 0), TFCounting::ClientSize)).toImage();
+        const QImage image = t.client();
         const CardList &cards = drill.FlipCards();
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const int slot = int(i) + 1;
@@ -553,22 +433,55 @@ std::optional<QString> check(const Driver &d, const Model &m, const CardStrip &s
 
 std::vector<Action> Monkey::randomActions(std::uint32_t seed, int count)
 {
-    std::array<int, Actions.size()> weights{};
-    std::transform(Actions.begin(), Actions.end(), weights.begin(),
-                   [](const ActionInfo &info) { return info.weight; });
+    const std::vector<ActionInfo> weighted = weightedActions();
+    std::vector<int> weights;
+    for (const ActionInfo &info : weighted)
+        weights.push_back(info.weight);
     std::mt19937 engine(seed);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     std::vector<Action> actions(static_cast<std::size_t>(count));
     for (Action &action : actions)
-        action = Actions[pick(engine)].action;
+        action = weighted[pick(engine)].action;
     return actions;
 }
 
 QString Monkey::name(Action action)
 {
-    const auto *info = std::find_if(Actions.begin(), Actions.end(),
-                                    [action](const ActionInfo &i) { return i.action == action; });
-    return info == Actions.end() ? QStringLiteral("?") : QLatin1String(info->name);
+    switch (action.kind) {
+    case Kind::ClickShuffle:
+        return QStringLiteral("click Shuffle");
+    case Kind::ClickFlip:
+        return QStringLiteral("click Flip");
+    case Kind::PressEnter:
+        return QStringLiteral("Enter");
+    case Kind::PressSpace:
+        return QStringLiteral("space");
+    case Kind::PressTab:
+        return QStringLiteral("Tab");
+    case Kind::ChooseDecks:
+        return QStringLiteral("%1 deck").arg(action.n);
+    case Kind::ChooseFlipSize:
+        return QStringLiteral("flip %1").arg(action.n);
+    case Kind::ChooseTimer:
+        return QStringLiteral("Timer");
+    case Kind::ChooseShowCount:
+        return QStringLiteral("Show count");
+    case Kind::ChooseExit:
+        return QStringLiteral("Exit and start again");
+    case Kind::Tick:
+        return action.n == 1 ? QStringLiteral("tick") : QStringLiteral("%1 ticks").arg(action.n);
+    case Kind::About: {
+        const QStringList ways{"OK", "Enter", "space", "close box", "Escape, OK"};
+        return QStringLiteral("About, %1").arg(ways.value(action.n, QStringLiteral("?")));
+    }
+    case Kind::MinimiseAndRestore:
+        return QStringLiteral("minimise and restore");
+    case Kind::ResizeSmaller:
+        return QStringLiteral("make smaller");
+    case Kind::ResizeLarger:
+        return QStringLiteral("make larger");
+    }
+    return QStringLiteral("?");
 }
 
 QStringList Monkey::names(const std::vector<Action> &actions)
@@ -586,12 +499,12 @@ std::optional<QString> Monkey::play(std::uint32_t seed, const std::vector<Action
     const CardStrip strip(1.0);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         std::optional<QString> failure;
-        if (!driver.missing().isEmpty()) {
-            failure = QStringLiteral("the window has no %1").arg(driver.missing());
+        if (!driver.ui().complete()) {
+            failure = QStringLiteral("the window has no %1").arg(driver.ui().missing);
         } else {
             const Driver::Outcome outcome = driver.act(actions[i]);
             model = step(model, actions[i], outcome.deactivated);
-            failure = outcome.failure ? outcome.failure : check(driver, model, strip);
+            failure = outcome.failure ? outcome.failure : check(driver.ui(), model, strip);
         }
         if (failure)
             return QStringLiteral("after action %1 (%2): %3")

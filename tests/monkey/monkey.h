@@ -12,37 +12,33 @@
 class Monkey
 {
 public:
-    enum class Action {
-        ClickShuffle,
-        ClickFlip,
-        PressEnter,
-        PressSpace,
-        PressTab,
-        ChooseDeck1,
-        ChooseDeck2,
-        ChooseDeck3,
-        ChooseDeck4,
-        ChooseDeck5,
-        ChooseDeck6,
-        ChooseDeck7,
-        ChooseDeck8,
-        ChooseFlip1,
-        ChooseFlip2,
-        ChooseFlip3,
-        ChooseFlip4,
-        ChooseTimer,
-        ChooseShowCount,
-        ChooseExit,
-        Tick,
-        TickTenMinutes,
-        AboutByOk,
-        AboutByEnter,
-        AboutBySpace,
-        AboutByClose,
-        AboutAfterEscape,
-        MinimiseAndRestore,
-        ResizeSmaller,
-        ResizeLarger,
+    struct Action
+    {
+        enum class Kind {
+            ClickShuffle,
+            ClickFlip,
+            PressEnter,
+            PressSpace,
+            PressTab,
+            ChooseDecks,
+            ChooseFlipSize,
+            ChooseTimer,
+            ChooseShowCount,
+            ChooseExit,
+            Tick,
+            About,
+            MinimiseAndRestore,
+            ResizeSmaller,
+            ResizeLarger,
+        };
+
+        // How the About box is closed, as About's number.
+        enum AboutWay { ByOk, ByEnter, BySpace, ByCloseBox, AfterEscape, AboutWays };
+
+        Kind kind = Kind::ClickFlip;
+        int n = 0; // the decks or the flip size chosen, the seconds ticked, the About way
+
+        bool operator==(const Action &) const = default;
     };
 
     // Draws actions the way a restless person would: mostly flips, now and then everything else.

@@ -14,7 +14,21 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-class TestShell : public QObject
+// A show command by its name, in a failed comparison.
+char *toString(ShowCommand command)
+{
+    switch (command) {
+    case ShowCommand::Maximized:
+        return qstrdup("ShowCommand::Maximized");
+    case ShowCommand::Minimized:
+        return qstrdup("ShowCommand::Minimized");
+    case ShowCommand::Normal:
+        return qstrdup("ShowCommand::Normal");
+    }
+    return qstrdup(qPrintable(QStringLiteral("ShowCommand(%1)").arg(int(command))));
+}
+
+class TestPlatform : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +48,7 @@ private slots:
     void onlyTheShowCommandMaximises();
 };
 
-void TestShell::accessKeysAreDistinctAmongSiblings_data()
+void TestPlatform::accessKeysAreDistinctAmongSiblings_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("marked");
@@ -55,7 +69,7 @@ void TestShell::accessKeysAreDistinctAmongSiblings_data()
         << QStringList{"ab", "ba", "a"} << QStringList{"&ab", "&ba", "a"};
 }
 
-void TestShell::accessKeysAreDistinctAmongSiblings()
+void TestPlatform::accessKeysAreDistinctAmongSiblings()
 {
     QFETCH(QStringList, captions);
     QFETCH(QStringList, marked);
@@ -71,25 +85,29 @@ void TestShell::accessKeysAreDistinctAmongSiblings()
     QCOMPARE(bar.actions().front()->text(), "&Menu");
 }
 
-void TestShell::theShowCommandComesFromTheDesktopsOptions_data()
+void TestPlatform::theShowCommandComesFromTheDesktopsOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("command");
-    QTest::newRow("no option shows the window normally") << QStringList{"vantrel"} << 10;
-    QTest::newRow("-iconic starts it minimised") << QStringList{"vantrel", "-iconic"} << 7;
-    QTest::newRow("-maximized starts it maximised") << QStringList{"vantrel", "-maximized"} << 3;
+    QTest::addColumn<ShowCommand>("command");
+    QTest::newRow("no option shows the window normally")
+        << QStringList{"vantrel"} << ShowCommand::Normal;
+    QTest::newRow("-iconic starts it minimised")
+        << QStringList{"vantrel", "-iconic"} << ShowCommand::Minimized;
+    QTest::newRow("-maximized starts it maximised")
+        << QStringList{"vantrel", "-maximized"} << ShowCommand::Maximized;
     QTest::newRow("other arguments are ignored")
-        << QStringList{"vantrel", "--maximized", "-Iconic", "file.txt"} << 10;
+        << QStringList{"vantrel", "--maximized", "-Iconic", "file.txt"} << ShowCommand::Normal;
     QTest::newRow("the last of the two wins")
-        << QStringList{"vantrel", "-maximized", "x", "-iconic"} << 7;
-    QTest::newRow("the program's own name is no option") << QStringList{"-iconic"} << 10;
+        << QStringList{"vantrel", "-maximized", "x", "-iconic"} << ShowCommand::Minimized;
+    QTest::newRow("the program's own name is no option")
+        << QStringList{"-iconic"} << ShowCommand::Normal;
 }
 
-void TestShell::theShowCommandComesFromTheDesktopsOptions()
+void TestPlatform::theShowCommandComesFromTheDesktopsOptions()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(int, command);
-    QCOMPARE(int(showCommandFromArguments(arguments)), command);
+    QFETCH(ShowCommand, command);
+    QCOMPARE(showCommandFromArguments(arguments), command);
 }
 
 namespace {
@@ -131,66 +149,67 @@ QStringList changesFrom(const StartupEnvironment::Variables &given,
 
 } // namespace
 
-void TestShell::qtStartsInAJudgedEnvironment_data()
+void TestPlatform::qtStartsInAJudgedEnvironment_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("given");  // changes to a desktop's environment
     QTest::addColumn<QStringList>("judged"); // what start-up changes in it
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<int>("command");
+    QTest::addColumn<ShowCommand>("command");
+    const ShowCommand normal = ShowCommand::Normal;
     const QStringList program{"vantrel"};
     const QString scaleNotice =
         "QT_SCALE_FACTOR=%1 is ignored: a scale factor is a positive number";
     QTest::newRow("a desktop's start changes nothing")
-        << program << QStringList{} << QStringList{} << QString() << 10;
+        << program << QStringList{} << QStringList{} << QString() << normal;
     QTest::newRow("Qt's own options change nothing, the show command is read")
         << QStringList{"vantrel",   "-qwindowtitle", "X",           "-platform",
                        "offscreen", "-reverse",      "-stylesheet", "red.qss",
                        "-geometry", "10x10",         "-iconic"}
-        << QStringList{} << QStringList{} << QString() << 7;
+        << QStringList{} << QStringList{} << QString() << ShowCommand::Minimized;
     QTest::newRow("-display names the X display, the last one wins")
         << QStringList{"vantrel", "-display", ":7", "-maximized", "-display", ":99", "-display"}
-        << QStringList{} << QStringList{"DISPLAY=:99"} << QString() << 3;
+        << QStringList{} << QStringList{"DISPLAY=:99"} << QString() << ShowCommand::Maximized;
     QTest::newRow("a zero scale factor is ignored with a notice")
         << program << QStringList{"QT_SCALE_FACTOR=0"} << QStringList{"-QT_SCALE_FACTOR"}
-        << scaleNotice.arg("0") << 10;
+        << scaleNotice.arg("0") << normal;
     QTest::newRow("so is a negative one")
         << program << QStringList{"QT_SCALE_FACTOR=-2"} << QStringList{"-QT_SCALE_FACTOR"}
-        << scaleNotice.arg("-2") << 10;
+        << scaleNotice.arg("-2") << normal;
     QTest::newRow("and one that is not a number")
         << program << QStringList{"QT_SCALE_FACTOR=nan"} << QStringList{"-QT_SCALE_FACTOR"}
-        << scaleNotice.arg("nan") << 10;
+        << scaleNotice.arg("nan") << normal;
     QTest::newRow("a positive scale factor is kept")
-        << program << QStringList{"QT_SCALE_FACTOR=1.5"} << QStringList{} << QString() << 10;
+        << program << QStringList{"QT_SCALE_FACTOR=1.5"} << QStringList{} << QString() << normal;
     QTest::newRow("with no session bus given, libdbus gets an address that cannot autolaunch")
         << program << QStringList{"-DBUS_SESSION_BUS_ADDRESS"}
-        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << 10;
+        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << normal;
     QTest::newRow("an empty address is none")
         << program << QStringList{"DBUS_SESSION_BUS_ADDRESS="}
-        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << 10;
+        << QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:"} << QString() << normal;
     QTest::newRow("with no runtime folder, Qt cannot make one")
         << program << QStringList{"-XDG_RUNTIME_DIR"} << QStringList{"TMPDIR=/dev/null"}
-        << QString() << 10;
+        << QString() << normal;
     QTest::newRow("a runtime folder that is not there is not named to Qt")
         << program << QStringList{"XDG_RUNTIME_DIR=/nonexistent/vantrel"}
-        << QStringList{"TMPDIR=/dev/null", "-XDG_RUNTIME_DIR"} << QString() << 10;
+        << QStringList{"TMPDIR=/dev/null", "-XDG_RUNTIME_DIR"} << QString() << normal;
 }
 
-void TestShell::qtStartsInAJudgedEnvironment()
+void TestPlatform::qtStartsInAJudgedEnvironment()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, given);
     QFETCH(QStringList, judged);
     QFETCH(QString, notice);
-    QFETCH(int, command);
+    QFETCH(ShowCommand, command);
     const StartupEnvironment::Variables environment = desktopEnvironment(given);
     const StartupEnvironment startup(arguments, environment);
     QCOMPARE(changesFrom(environment, startup.environment()), judged);
     QCOMPARE(startup.notices(), notice.isEmpty() ? QStringList{} : QStringList{notice});
-    QCOMPARE(int(startup.showCommand()), command);
+    QCOMPARE(startup.showCommand(), command);
 }
 
-void TestShell::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
+void TestPlatform::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
 {
     // libdbus finds the user's bus there by itself, and the screen reader is reached through it.
     QTemporaryDir runtime;
@@ -207,7 +226,7 @@ void TestShell::aUserBusInTheRuntimeFolderIsLeftToLibdbus()
     QVERIFY(!startup.environment().contains("DBUS_SESSION_BUS_ADDRESS"));
 }
 
-void TestShell::aScaleTooLargeForTheScreenIsLowered_data()
+void TestPlatform::aScaleTooLargeForTheScreenIsLowered_data()
 {
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QSize>("screen");
@@ -229,7 +248,7 @@ void TestShell::aScaleTooLargeForTheScreenIsLowered_data()
         << QStringList{"QT_SCALE_FACTOR=50"} << QSize() << "50" << false;
 }
 
-void TestShell::aScaleTooLargeForTheScreenIsLowered()
+void TestPlatform::aScaleTooLargeForTheScreenIsLowered()
 {
     QFETCH(QStringList, given);
     QFETCH(QSize, screen);
@@ -241,7 +260,7 @@ void TestShell::aScaleTooLargeForTheScreenIsLowered()
     QCOMPARE(startup.notices().size(), notice ? 1 : 0);
 }
 
-void TestShell::switchingTheTimerToItsStateChangesNothing()
+void TestPlatform::switchingTheTimerToItsStateChangesNothing()
 {
     SwitchTimer timer(1000);
     int starts = 0;
@@ -260,7 +279,7 @@ void TestShell::switchingTheTimerToItsStateChangesNothing()
     QCOMPARE(starts, 2);
 }
 
-void TestShell::theTimerTicksOnlyWhileOn()
+void TestPlatform::theTimerTicksOnlyWhileOn()
 {
     SwitchTimer timer(5);
     QSignalSpy ticks(&timer, &SwitchTimer::timeout);
@@ -272,7 +291,7 @@ void TestShell::theTimerTicksOnlyWhileOn()
     QCOMPARE(ticks.count(), seen);
 }
 
-void TestShell::aMissingTimerIsAnErrorAndLeavesItOff()
+void TestPlatform::aMissingTimerIsAnErrorAndLeavesItOff()
 {
     SwitchTimer timer(1000);
     timer.setStarter([](QObject &, int) { return 0; });
@@ -280,7 +299,7 @@ void TestShell::aMissingTimerIsAnErrorAndLeavesItOff()
     QVERIFY(!timer.isEnabled());
 }
 
-void TestShell::onlyTheShowCommandMaximises()
+void TestPlatform::onlyTheShowCommandMaximises()
 {
     {
         QWidget window;
@@ -307,5 +326,5 @@ void TestShell::onlyTheShowCommandMaximises()
     }
 }
 
-QTEST_MAIN(TestShell)
-#include "tst_shell.moc"
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
