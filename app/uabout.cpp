@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 
 TFAbout::TFAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,6 +48,11 @@ TFAbout::TFAbout(QWidget *parent)
     Label1 = label("Label1", QLatin1String(ProductInfo::HomePage), 13, 67);
     Label1->setTextInteractionFlags(Qt::NoTextInteraction);
     Label1->setCursor(Qt::ArrowCursor);
+    // A screen reader reads a dialog's labels as it opens only when each holds three words or
+    // more; these hold one or two. The box's description carries their text in reading order.
+    setAccessibleDescription(
+        QStringList{ProductName->text().trimmed(), Version->text(), Label1->text()}.join(
+            QLatin1String(", ")));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

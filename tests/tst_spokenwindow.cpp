@@ -3,6 +3,7 @@
 #include "trainerfixture.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QShowEvent>
 
 #include <functional>
@@ -54,9 +55,10 @@ private slots:
     void initTestCase();
     void thePanelsAreGroupsAndTheTableAPicture();
     void theTableIsNamedAfterTheCardsItShows();
-    void eachChangeIsSpokenAndKeptOnBothButtons_data();
-    void eachChangeIsSpokenAndKeptOnBothButtons();
+    void eachChangeIsSpokenOnceAndKeptOnBothButtons_data();
+    void eachChangeIsSpokenOnceAndKeptOnBothButtons();
     void withNobodyListeningNothingAppears();
+    void theCountHiddenAndShownAgainIsReviewedAgain();
 };
 
 void TestSpokenWindow::initTestCase()
@@ -92,43 +94,63 @@ void TestSpokenWindow::theTableIsNamedAfterTheCardsItShows()
     QCOMPARE(table->text(QAccessible::Name), "card back");
 }
 
-void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons_data()
+void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()
 {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("spoken");
+    // The button the change moves the focus to, which a screen reader reads with the change;
+    // empty where the focus stays and the notification speaks it.
+    QTest::addColumn<QString>("readAt");
     const auto flipOnce = [](TrainerFixture &t) {
         t.click("btnShuffle");
         t.click("btnFlip");
     };
     QTest::newRow("a shuffle says the size of the shoe")
-        << Step([](TrainerFixture &t) { t.click("btnShuffle"); }) << "shuffled, 52 cards";
+        << Step([](TrainerFixture &t) { t.click("btnShuffle"); }) << "shuffled, 52 cards"
+        << "btnFlip";
     QTest::newRow("a flip says its card, the cards left and the count")
-        << Step(flipOnce) << "two of clubs, 51 left, count plus 1";
+        << Step(flipOnce) << "two of clubs, 51 left, count plus 1"
+        << "";
     QTest::newRow("a flip with the count hidden leaves the count out")
         << Step([flipOnce](TrainerFixture &t) {
                t.choose("mnuCount");
                flipOnce(t);
            })
-        << "two of clubs, 51 left";
+        << "two of clubs, 51 left"
+        << "";
     QTest::newRow("showing the count says it") << Step([flipOnce](TrainerFixture &t) {
         t.choose("mnuCount");
         flipOnce(t);
         t.choose("mnuCount");
-    }) << "count plus 1";
+    }) << "count plus 1"
+                                               << "";
     QTest::newRow("hiding the count says so")
-        << Step([](TrainerFixture &t) { t.choose("mnuCount"); }) << "count hidden";
+        << Step([](TrainerFixture &t) { t.choose("mnuCount"); }) << "count hidden"
+        << "";
+    QTest::newRow("hiding the count from the keyboard is read with the button it returns to")
+        << Step([](TrainerFixture &t) {
+               QTest::keyClick(t.window.get(), Qt::Key_O, Qt::AltModifier);
+               if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                   QTest::keyClick(menu, Qt::Key_S);
+           })
+        << "count hidden"
+        << "btnShuffle";
     QTest::newRow("a number of decks waits for a shuffle")
         << Step([](TrainerFixture &t) { t.choose("mnudeck4"); })
-        << "4 decks, Flip waits for a shuffle";
+        << "4 decks, Flip waits for a shuffle"
+        << "";
     QTest::newRow("a flip size waits for a shuffle")
         << Step([](TrainerFixture &t) { t.choose("mnuflip2"); })
-        << "2 cards a flip, Flip waits for a shuffle";
+        << "2 cards a flip, Flip waits for a shuffle"
+        << "";
     QTest::newRow("the timer switched on")
-        << Step([](TrainerFixture &t) { t.choose("mnuTimer"); }) << "timer on, from the next flip";
+        << Step([](TrainerFixture &t) { t.choose("mnuTimer"); }) << "timer on, from the next flip"
+        << "";
     QTest::newRow("the timer switched off") << Step([](TrainerFixture &t) {
         t.choose("mnuTimer");
         t.choose("mnuTimer");
-    }) << "timer off";
+    }) << "timer off"
+                                            << "";
     QTest::newRow("the last flip of a shoe says it is finished")
         << Step([](TrainerFixture &t) {
                t.choose("mnuflip4");
@@ -137,7 +159,8 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons_data()
                    t.click("btnFlip");
            })
         << "ace of clubs, ace of diamonds, ace of hearts, ace of spades, 0 left, count 0, "
-           "shoe finished";
+           "shoe finished"
+        << "btnShuffle";
     QTest::newRow("the last flip of a timed shoe says its seconds")
         << Step([](TrainerFixture &t) {
                t.choose("mnuflip4");
@@ -150,29 +173,39 @@ void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons_data()
                    t.click("btnFlip");
            })
         << "ace of clubs, ace of diamonds, ace of hearts, ace of spades, 0 left, count 0, "
-           "shoe finished in 95 seconds";
+           "shoe finished in 95 seconds"
+        << "btnShuffle";
     QTest::newRow("an hour says very slowly") << Step([flipOnce](TrainerFixture &t) {
         t.choose("mnuTimer");
         flipOnce(t);
         for (int tick = 0; tick < 3600; ++tick)
             t.window->Timer1Timer();
-    }) << "very slowly: an hour has passed, the timer stopped";
+    }) << "very slowly: an hour has passed, the timer stopped"
+                                              << "";
 }
 
-void TestSpokenWindow::eachChangeIsSpokenAndKeptOnBothButtons()
+void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons()
 {
     QFETCH(Step, step);
     QFETCH(QString, spoken);
+    QFETCH(QString, readAt);
     TrainerFixture t(inOrder(52));
     Announcer *announcer = announcerOf(t, true);
     QVERIFY(announcer);
+    QVERIFY(t.active);
     step(t);
-    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
-    QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
-    QVERIFY(announcer->isVisible());
-    QCOMPARE(announcer->size(), QSize(0, 0));
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), spoken);
     QCOMPARE(t.button("btnShuffle")->accessibleDescription(), spoken);
+    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+    if (readAt.isEmpty()) {
+        QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->size(), QSize(0, 0));
+    } else {
+        // Read once, with the button the focus arrives at; the notification stays as it was.
+        QCOMPARE(QApplication::focusWidget(), t.button(readAt));
+        QVERIFY(accessible(announcer)->text(QAccessible::Name) != spoken);
+    }
 
     // Each announcement appears anew, even with the same words.
     ShowCounter counter;
@@ -194,6 +227,28 @@ void TestSpokenWindow::withNobodyListeningNothingAppears()
     // What a screen reader that connects later finds: the last words, on the buttons too.
     QCOMPARE(accessible(announcer)->text(QAccessible::Name), "two of clubs, 51 left, count plus 1");
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), "two of clubs, 51 left, count plus 1");
+}
+
+void TestSpokenWindow::theCountHiddenAndShownAgainIsReviewedAgain()
+{
+    // A screen reader keeps the visible state it last read, and Qt tells it only that a widget
+    // is showing again: a count once reported invisible was never reviewed again. Hidden, the
+    // count is left out of a review by having no size.
+    TrainerFixture t(inOrder(52));
+    QLabel *count = t.label("Label4");
+    QAccessibleInterface *figure = accessible(count);
+    QCOMPARE(figure->role(), QAccessible::StaticText);
+    t.click("btnFlip");
+    t.choose("mnuCount");
+    QVERIFY(!count->isVisible());
+    QVERIFY(figure->rect().isEmpty());
+    QVERIFY(!figure->state().invisible);
+    t.choose("mnuCount");
+    QVERIFY(count->isVisible());
+    QVERIFY(!figure->state().invisible);
+    QCOMPARE(figure->rect().size(), count->size());
+    QCOMPARE(figure->rect().topLeft(), count->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(figure->text(QAccessible::Name), "1");
 }
 
 QTEST_MAIN(TestSpokenWindow)

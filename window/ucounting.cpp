@@ -6,12 +6,15 @@
 #include "cardtable.h"
 #include "designfont.h"
 #include "errorbox.h"
+#include "hideablelabel.h"
 #include "menuaccesskeys.h"
 #include "menuclick.h"
 #include "randomsource.h"
 #include "switchtimer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -67,8 +70,7 @@ void TFCounting::createControls()
     scroller->setWidget(m_client);
     setCentralWidget(scroller);
 
-    const auto label = [](QWidget *parent, const char *name, const QString &text, int x) {
-        auto *l = new QLabel(parent);
+    const auto label = [](QLabel *l, const char *name, const QString &text, int x) {
         l->setObjectName(QLatin1String(name));
         l->setFont(designFont(11, true));
         l->move(x, 8);
@@ -96,13 +98,13 @@ void TFCounting::createControls()
     Panel2 = new BevelPanel(m_client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 0, 450, 29);
-    Label1 = label(Panel2, "Label1", QStringLiteral("Cards left:"), 8);
+    Label1 = label(new QLabel(Panel2), "Label1", QStringLiteral("Cards left:"), 8);
     Label1->setAccessibleName(QStringLiteral("Cards left"));
-    Label2 = label(Panel2, "Label2", QStringLiteral("Label2"), 72);
-    Label3 = label(Panel2, "Label3", QStringLiteral("Count:"), 168);
+    Label2 = label(new QLabel(Panel2), "Label2", QStringLiteral("Label2"), 72);
+    Label3 = label(new QLabel(Panel2), "Label3", QStringLiteral("Count:"), 168);
     Label3->setAccessibleName(QStringLiteral("Count"));
-    Label4 = label(Panel2, "Label4", QStringLiteral("Label4"), 208);
-    Label5 = label(Panel2, "Label5", QStringLiteral("Timer off"), 376);
+    Label4 = label(new HideableLabel(Panel2), "Label4", QStringLiteral("Label4"), 208);
+    Label5 = label(new QLabel(Panel2), "Label5", QStringLiteral("Timer off"), 376);
 
     // To a screen reader the table is a picture, named after the cards it shows (nameTable).
     m_table = new CardTable(m_client);
@@ -168,6 +170,8 @@ void TFCounting::createConnections()
     connectMenuClick(mnuCount, this, [this] { mnuCountClick(); });
     connectMenuClick(mnuHome, this, [this] { mnuHomeClick(); });
     connect(Timer1, &SwitchTimer::timeout, this, &TFCounting::Timer1Timer);
+    btnShuffle->installEventFilter(this);
+    btnFlip->installEventFilter(this);
 }
 
 void TFCounting::showEvent(QShowEvent *event)
@@ -191,6 +195,22 @@ bool TFCounting::event(QEvent *event)
             btnShuffle->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QMainWindow::event(event);
+}
+
+bool TFCounting::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moved by a handler (Shuffle, the flip that ends the shoe) or back from a menu chosen from
+    // the keyboard, the focus arrives as part of a change; a screen reader then reads the button
+    // with its description. The mark lasts until the event that moved the focus is done.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::OtherFocusReason || reason == Qt::MenuBarFocusReason) {
+            m_focusArrival = static_cast<QWidget *>(watched);
+            QMetaObject::invokeMethod(
+                this, [this] { m_focusArrival = nullptr; }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFCounting::closeEvent(QCloseEvent *event)
@@ -223,12 +243,12 @@ void TFCounting::btnShuffleClick()
     showText(Label2, QString::number(m_drill.CardsLeft()));
     m_table->clear();
     nameTable();
-    say(Announcements::shuffled(m_drill.CardsLeft()));
     btnFlip->setEnabled(true);
     btnFlip->setFocus();
     Timer1->setEnabled(false);
     if (mnuTimer->isChecked())
         showText(Label5, QStringLiteral("Timer on"));
+    say(Announcements::shuffled(m_drill.CardsLeft()));
 }
 
 void TFCounting::btnFlipClick()
@@ -248,13 +268,14 @@ void TFCounting::btnFlipClick()
     m_drill.HiLoCount();
     nameTable();
     const bool finished = m_drill.CardsLeft() == 0;
-    say(Announcements::flip(m_drill.FlipCards(), m_drill.CardsLeft(), shownCount(),
-                            finished && timed ? std::optional(Seconds) : std::nullopt));
     if (finished) {
-        btnFlip->setEnabled(false);
+        // Given first, so that disabling Flip does not pass the focus on as if by Tab.
         btnShuffle->setFocus();
+        btnFlip->setEnabled(false);
         Timer1->setEnabled(false);
     }
+    say(Announcements::flip(m_drill.FlipCards(), m_drill.CardsLeft(), shownCount(),
+                            finished && timed ? std::optional(Seconds) : std::nullopt));
     if (timerFailed)
         showErrorBox(QStringLiteral("Not enough timers available"));
 }
@@ -333,7 +354,12 @@ void TFCounting::say(const QString &text)
 {
     btnFlip->setAccessibleDescription(text);
     btnShuffle->setAccessibleDescription(text);
-    announce(this, text);
+    // The screen reader asks for the description after this event, so it hears the new words
+    // with the button; a notification as well would say them twice.
+    const bool readOnArrival = m_focusArrival && m_focusArrival == QApplication::focusWidget();
+    m_focusArrival = nullptr;
+    if (!readOnArrival)
+        announce(this, text);
 }
 
 void TFCounting::nameTable()

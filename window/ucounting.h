@@ -51,6 +51,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -59,7 +60,8 @@ private:
     void createMenus();
     void createConnections();
     void disableFlip();
-    // Speaks what changed and keeps it on both buttons for where-am-I and focus arrival.
+    // Keeps what changed on both buttons for where-am-I and focus arrival, and speaks it unless
+    // the focus has just been moved to one of them, whose arrival the screen reader reads.
     void say(const QString &text);
     // Names the table after the pictures it shows.
     void nameTable();
@@ -91,6 +93,9 @@ private:
     QAction *mnuCount = nullptr;
     QAction *mnuHome = nullptr;
 
+    // The button the program or the menu bar has just given the focus, until the event that
+    // moved it is done.
+    const QWidget *m_focusArrival = nullptr;
     bool m_shown = false;
     std::int32_t Seconds = 0;
     CountingDrill m_drill;
