@@ -1,4 +1,5 @@
 #include "accessibleroles.h"
+#include "informationrequest.h"
 #include "lazyiconstyle.h"
 #include "maximizelock.h"
 #include "ownpicture.h"
@@ -12,10 +13,22 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Answered before anything else: no window, no display, and the environment left unjudged.
+    switch (informationRequestFromArguments(argc, argv)) {
+    case InformationRequest::Help:
+        std::fputs(usageText(QLatin1String(ProductInfo::Name)).toLocal8Bit().constData(), stdout);
+        return 0;
+    case InformationRequest::Version:
+        std::printf("%s %s\n", ProductInfo::Name, ProductInfo::Version);
+        return 0;
+    case InformationRequest::None:
+        break;
+    }
     const StartupEnvironment startup = StartupEnvironment::prepare(argc, argv);
     int toolkitArgc = 1; // Qt gets the program's name alone
     QApplication app(toolkitArgc, argv);

@@ -1,3 +1,4 @@
+#include "informationrequest.h"
 #include "maximizelock.h"
 #include "menuaccesskeys.h"
 #include "showcommand.h"
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -37,6 +40,8 @@ private slots:
     void accessKeysAreDistinctAmongSiblings();
     void theShowCommandComesFromTheDesktopsOptions_data();
     void theShowCommandComesFromTheDesktopsOptions();
+    void helpAndVersionAreAskedByTheirOwnWords_data();
+    void helpAndVersionAreAskedByTheirOwnWords();
     void qtStartsInAJudgedEnvironment_data();
     void qtStartsInAJudgedEnvironment();
     void aUserBusInTheRuntimeFolderIsLeftToLibdbus();
@@ -108,6 +113,42 @@ void TestPlatform::theShowCommandComesFromTheDesktopsOptions()
     QFETCH(QStringList, arguments);
     QFETCH(ShowCommand, command);
     QCOMPARE(showCommandFromArguments(arguments), command);
+}
+
+void TestPlatform::helpAndVersionAreAskedByTheirOwnWords_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("request");
+    const int none = int(InformationRequest::None);
+    const int help = int(InformationRequest::Help);
+    const int version = int(InformationRequest::Version);
+    QTest::newRow("no argument asks nothing") << QStringList{"vantrel"} << none;
+    QTest::newRow("--help asks for the usage") << QStringList{"vantrel", "--help"} << help;
+    QTest::newRow("--version asks for the version")
+        << QStringList{"vantrel", "--version"} << version;
+    QTest::newRow("either is answered whatever stands around it")
+        << QStringList{"vantrel", "-maximized", "-display", ":1", "--version", "x"} << version;
+    QTest::newRow("the first of the two wins")
+        << QStringList{"vantrel", "--help", "--version"} << help;
+    QTest::newRow("other spellings are ignored like any argument")
+        << QStringList{"vantrel", "-help", "-h", "-v", "-version", "--Version", "--help=all"}
+        << none;
+    QTest::newRow("the word after -display names a display, not a request")
+        << QStringList{"vantrel", "-display", "--help"} << none;
+    QTest::newRow("the program's own name is no request") << QStringList{"--version"} << none;
+}
+
+void TestPlatform::helpAndVersionAreAskedByTheirOwnWords()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, request);
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : bytes)
+        argv.push_back(argument.constData());
+    QCOMPARE(int(informationRequestFromArguments(int(argv.size()), argv.data())), request);
 }
 
 namespace {

@@ -197,4 +197,29 @@ without_window "QT_QPA_PLATFORM=bogus" "\"bogus\" named by QT_QPA_PLATFORM" "${d
 without_window "no display, with Qt's plugin diagnostics on" "cannot open the X display" \
   "${desktop[@]}" DISPLAY=":$nodisplay" QT_DEBUG_PLUGINS=1 --
 
+# --help and --version are answered on stdout with code 0: no display is needed or opened (not
+# even one that is there), no bus is reached, and the show command beside them is not obeyed.
+for request in --version --help; do
+  for setting in "-u DISPLAY" QT_QPA_PLATFORM=offscreen "DISPLAY=$DISPLAY"; do
+    row="vantrel -maximized $request, env $setting"
+    # shellcheck disable=SC2086 # the setting is env's words
+    env $setting timeout -k 2 10 strace -f -qq -o "$work/trace" -e trace=connect,execve \
+      "$program" -maximized "$request" >"$work/out" 2>"$work/err"
+    code=$?
+    check "$row: it ends with code 0 ($code)" [ "$code" = 0 ]
+    check "$row: nothing on stderr: $(first_error)" same "" first_error
+    check "$row: it connects to nothing" bash -c "! grep -q ' connect(' '$work/trace'"
+    check "$row: it prints what it prints anywhere else" \
+      same "$(cat "$work/out-$request" 2>/dev/null || cat "$work/out")" cat "$work/out"
+    cp "$work/out" "$work/out-$request"
+  done
+done
+# The name and version as the package states them (given by the build), on one line.
+check "--version prints \"${VANTREL_VERSION_LINE:-Vantrel N.NN}\": $(cat "$work/out---version")" \
+  same "${VANTREL_VERSION_LINE:-$(grep -E '^Vantrel [0-9.]+$' "$work/out---version")}" \
+  cat "$work/out---version"
+for option in -iconic -maximized "-display NAME" --help --version; do
+  check "--help names $option" grep -q -F -e " $option " "$work/out---help"
+done
+
 checks_done
