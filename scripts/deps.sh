@@ -24,3 +24,6 @@ VANTREL_TEST_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl xauth imagemagick d
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   python3-speechd at-spi2-core libglib2.0-bin
   weston qt6-wayland)
+# The window managers of today's X11 desktops, for the show command's end-to-end test; about two
+# and a half minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
+VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin)
