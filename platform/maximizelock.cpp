@@ -17,16 +17,28 @@ namespace {
 
 constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// The window manager's state property, then the states refused; asked for in one round trip.
-std::array<std::uint32_t, 4> stateAtoms(xcb_connection_t *connection)
+// Where each atom stands in the lock's list: the window manager's state property, the states
+// refused, and the Motif hints.
+constexpr std::size_t NetWmState = 0;
+constexpr std::size_t FirstRefused = 1;
+constexpr std::size_t EndRefused = 4;
+constexpr std::size_t MotifWmHints = 4;
+
+// The Motif hints' fields and the function bit of maximising, as window managers read them.
+constexpr int MotifHintFields = 5;
+constexpr std::uint32_t MotifFunctions = 1;
+constexpr std::uint32_t MotifMaximizeFunction = 1U << 4;
+
+// The atoms of the lock's list, asked for in one round trip.
+std::array<std::uint32_t, 5> stateAtoms(xcb_connection_t *connection)
 {
-    constexpr std::array<const char *, 4> Names = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+    constexpr std::array<const char *, 5> Names = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
                                                    "_NET_WM_STATE_MAXIMIZED_HORZ",
-                                                   "_NET_WM_STATE_FULLSCREEN"};
-    std::array<xcb_intern_atom_cookie_t, 4> cookies{};
+                                                   "_NET_WM_STATE_FULLSCREEN", "_MOTIF_WM_HINTS"};
+    std::array<xcb_intern_atom_cookie_t, 5> cookies{};
     for (std::size_t i = 0; i < Names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Names[i])), Names[i]);
-    std::array<std::uint32_t, 4> atoms{};
+    std::array<std::uint32_t, 5> atoms{};
     for (std::size_t i = 0; i < Names.size(); ++i) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
         atoms[i] = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
@@ -79,9 +91,11 @@ void MaximizeLock::show(ShowCommand command)
         m_window->move(area.left() + (area.width() - size.width()) / 2,
                        area.top() + (area.height() - size.height()) / 2);
     }
+    m_designedSize = m_window->size();
     switch (command) {
     case ShowCommand::Maximized:
         m_maximizedByShowCommand = true;
+        offerX11Maximize(true);
         m_window->showMaximized();
         break;
     case ShowCommand::Minimized:
@@ -95,16 +109,31 @@ void MaximizeLock::show(ShowCommand command)
 
 bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowStateChange) {
-        if (!m_window->isMaximized())
-            m_maximizedByShowCommand = false;
-        if (m_window->windowState() & Refused && !m_maximizedByShowCommand) {
-            // Undone from the event loop: changing the state inside its own change event is
-            // not reliable.
-            QTimer::singleShot(0, m_window, [window = m_window] {
-                window->setWindowState(window->windowState() & ~Refused);
-            });
-        }
+    if (watched != m_window ||
+        (event->type() != QEvent::WindowStateChange && event->type() != QEvent::Resize &&
+         event->type() != QEvent::ActivationChange))
+        return QObject::eventFilter(watched, event);
+    // An X11 window manager may resize and map the window, tell it is not maximised and then
+    // that it is (mutter): the start maximised is over only once the window has been active,
+    // maximised and larger than designed, and then left the maximised state. Until then the
+    // lock does not undo the maximising, and the window manager is offered it (mutter drops
+    // the state, and xfwm4 keeps the window from being restored, when the offer ends any
+    // earlier).
+    if (m_maximizedByShowCommand && m_window->isMaximized() && m_window->isActiveWindow() &&
+        m_window->width() > m_designedSize.width() && m_window->height() > m_designedSize.height())
+        m_shownMaximized = true;
+    if (event->type() != QEvent::WindowStateChange)
+        return QObject::eventFilter(watched, event);
+    if (!m_window->isMaximized() && (m_shownMaximized || !x11Connection())) {
+        m_maximizedByShowCommand = false;
+        offerX11Maximize(false);
+    }
+    if (m_window->windowState() & Refused && !m_maximizedByShowCommand) {
+        // Undone from the event loop: changing the state inside its own change event is not
+        // reliable.
+        QTimer::singleShot(0, m_window, [window = m_window] {
+            window->setWindowState(window->windowState() & ~Refused);
+        });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -119,7 +148,8 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
         return false;
     const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     // Only a change of the window manager's state on this window.
-    if (property->window == xcb_window_t(m_window->internalWinId()) && property->atom == m_atoms[0])
+    if (property->window == xcb_window_t(m_window->internalWinId()) &&
+        property->atom == m_atoms[NetWmState])
         undoX11States();
     return false;
 }
@@ -128,8 +158,9 @@ void MaximizeLock::undoX11States()
 {
     xcb_connection_t *connection = x11Connection();
     const xcb_window_t window = xcb_window_t(m_window->internalWinId());
-    const xcb_atom_t netWmState = m_atoms[0];
-    const auto refused = std::next(m_atoms.begin());
+    const xcb_atom_t netWmState = m_atoms[NetWmState];
+    const auto refused = m_atoms.begin() + FirstRefused;
+    const auto refusedEnd = m_atoms.begin() + EndRefused;
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 32);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
@@ -138,7 +169,7 @@ void MaximizeLock::undoX11States()
     const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
     for (int i = 0; i < count; ++i) {
-        if (std::find(refused, m_atoms.end(), states[i]) == m_atoms.end())
+        if (std::find(refused, refusedEnd, states[i]) == refusedEnd)
             continue;
         // The window manager owns the state: ask it, as a pager would, to drop this one.
         xcb_client_message_event_t request{};
@@ -156,4 +187,39 @@ void MaximizeLock::undoX11States()
     }
     free(reply);
     xcb_flush(connection);
+}
+
+void MaximizeLock::offerX11Maximize(bool offered)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || offered == m_maximizeOffered)
+        return;
+    m_maximizeOffered = offered;
+    // Qt wrote the hints as the window was created, and writes them again only when its flags
+    // change; changed here, they stay as written. Creating the window now, before it is shown,
+    // is what showing it would do.
+    const xcb_window_t window = xcb_window_t(m_window->winId());
+    const xcb_atom_t hints = m_atoms[MotifWmHints];
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, hints, hints, 0, MotifHintFields),
+        nullptr);
+    if (!reply)
+        return;
+    if (xcb_get_property_value_length(reply) == MotifHintFields * int(sizeof(std::uint32_t))) {
+        std::array<std::uint32_t, MotifHintFields> fields{};
+        std::copy_n(static_cast<const std::uint32_t *>(xcb_get_property_value(reply)),
+                    MotifHintFields, fields.begin());
+        // The functions field lists what the window allows once its flag is set; without the
+        // flag, everything is.
+        if (fields[0] & MotifFunctions) {
+            if (offered)
+                fields[1] |= MotifMaximizeFunction;
+            else
+                fields[1] &= ~MotifMaximizeFunction;
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hints, hints, 32,
+                                MotifHintFields, fields.data());
+            xcb_flush(connection);
+        }
+    }
+    free(reply);
 }

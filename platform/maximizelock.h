@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,10 @@ class QWidget;
 // window manager or compositor that does it anyway (title double-click, its own menu or keys,
 // maximising in one direction only) is undone at once. Only the show command may start the
 // window maximised; once it leaves that state it cannot be maximised again.
+//
+// mutter, xfwm4 and metacity read the "no maximise" of the window's Motif hints as a refusal of
+// any maximising, a start maximised too: for that start the hint is lifted while the window is
+// maximised, and put back as it leaves that state.
 class MaximizeLock : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -33,9 +38,18 @@ private:
     // manager's own state property tells it.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
     void undoX11States();
+    // Offers the X11 window manager maximising in the window's Motif hints, or takes it back.
+    void offerX11Maximize(bool offered);
 
     QWidget *m_window;
     bool m_maximizedByShowCommand = false;
-    // The X11 atoms of the window manager's state and of the states refused, asked for once.
-    std::array<std::uint32_t, 4> m_atoms{};
+    // The size the window was first shown at, and whether the start maximised has been seen
+    // through.
+    QSize m_designedSize;
+    bool m_shownMaximized = false;
+    // The Motif hints offer maximising, for the start maximised only.
+    bool m_maximizeOffered = false;
+    // The X11 atoms of the window manager's state, of the states refused and of the Motif
+    // hints, asked for once.
+    std::array<std::uint32_t, 5> m_atoms{};
 };

@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# The show command on the X11 window managers of today's desktops: for each, in an X server and
+# a session bus of the test's own, -maximized opens the window maximised on every start with
+# its controls at their places, maximise is not offered once it is restored, -iconic starts it
+# minimised, and a maximise request that is undone leaves the size it had before.
+# Usage: desktops.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (openbox kwin_x11 mutter xfwm4 metacity)
+# VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20).
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != --session ]; then
+  program=$1
+  shift
+  managers=("$@")
+  [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
+  # Everything a session starts carries this mark, also what its bus starts for it (KWin's
+  # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
+  export VANTREL_DESKTOP_MARK="vantrel-desktops-$$-$EPOCHSECONDS"
+  failed=()
+  marked() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+      grep -qzx "VANTREL_DESKTOP_MARK=$VANTREL_DESKTOP_MARK" "$environ" 2>/dev/null &&
+        basename "$(dirname "$environ")"
+    done
+  }
+  end_marked() {
+    local pid
+    for pid in $(marked); do kill "$pid" 2>/dev/null; done
+    for _ in $(seq 50); do [ -z "$(marked)" ] && return; sleep 0.1; done
+    for pid in $(marked); do kill -KILL "$pid" 2>/dev/null; done
+  }
+  trap end_marked EXIT
+  log=$(mktemp)
+  for manager in "${managers[@]}"; do
+    echo "# $manager"
+    # Into a file: a process the bus started may hold a pipe open after the session has ended.
+    timeout -k 5 900 dbus-run-session -- bash "$0" --session "$manager" "$program" >"$log" 2>&1
+    code=$?
+    cat "$log"
+    end_marked
+    [ "$code" -eq 0 ] || failed+=("$manager")
+  done
+  rm -f "$log"
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED on: ${failed[*]}"
+    exit 1
+  fi
+  echo "passed on: ${managers[*]}"
+  exit 0
+fi
+
+# One window manager's session, inside its own bus.
+manager=$2
+program=$3
+starts=${VANTREL_DESKTOP_STARTS:-20}
+source "$here/xsession.sh" # the helpers, not its session
+source "$here/../checks.sh"
+
+# A command that must succeed within SECONDS, tried every twentieth of a second. Longer than
+# `eventually`: a window manager starting on a loaded machine takes seconds.
+within() { # SECONDS COMMAND...
+  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
+}
+
+dir=$(mktemp -d)
+mkdir -m 700 "$dir/home" "$dir/runtime"
+export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
+unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
+  WAYLAND_DISPLAY
+xvfb= wm= pid=
+stop_all() {
+  [ -z "$pid" ] || xsession_end "$pid"
+  [ -z "$wm" ] || xsession_end "$wm"
+  [ -z "$xvfb" ] || xsession_end "$xvfb"
+  rm -rf "$dir"
+}
+trap stop_all EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
+  >"$dir/xvfb.log" 2>&1 &
+xvfb=$!
+within 10 test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$dir/display")"
+# What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
+dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
+
+case $manager in
+mutter) command=(mutter --x11 --replace) ;;
+*) command=("$manager") ;;
+esac
+"${command[@]}" >"$dir/wm.log" 2>&1 &
+wm=$!
+wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+if ! within 30 wm_ready; then
+  echo "FAIL - $manager did not come up within 30 s; the end of its output:"
+  tail -n 10 "$dir/wm.log" | sed 's/^/  | /'
+  exit 1
+fi
+
+# The window, as the window manager and the X server see it.
+states() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }
+wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+size() { xwininfo -id "$win" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+allowed() { xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p'; }
+motif() { xprop -id "$win" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *//p'; }
+# The client size a maximised window has: the work area less the frame.
+# shellcheck disable=SC2034 # read names the frame's four sides
+maximised_size() {
+  local area frame
+  area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | cut -d, -f3,4 | tr -d ' ')
+  # KWin publishes no work area: with no panels, it is the screen.
+  [ -n "$area" ] || area=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "," h }')
+  frame=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${frame:-0,0,0,0}"
+  echo "$((${area%,*} - l - r))x$((${area#*,} - t - b))"
+}
+maximised() {
+  [[ $(states) == *_NET_WM_STATE_MAXIMIZED_VERT* && $(states) == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] &&
+    [ "$(size)" = "$(maximised_size)" ]
+}
+# Normal: shown, neither maximised in any direction, fullscreen nor hidden (a window manager may
+# add states of its own, such as mutter's _NET_WM_STATE_FOCUSED), at the given size.
+normal_at() {
+  [ "$(wm_state)" = Normal ] && [[ ! $(states) =~ MAXIMIZED|FULLSCREEN|HIDDEN ]] && [ "$(size)" = "$1" ]
+}
+# The lock's "no maximise" hint is in place: Motif functions without MWM_FUNC_MAXIMIZE (16).
+hint_back() {
+  local functions
+  functions=$(motif | cut -d, -f2 | tr -d ' ')
+  [ -n "$functions" ] && ((!(functions & 16)))
+}
+seen() {
+  echo "state [$(states)], actions [$(allowed | sed 's/_NET_WM_ACTION_//g')], WM_STATE $(wm_state), size $(size) (maximised: $(maximised_size)," \
+    "frame [$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')]), Motif [$(motif)]"
+}
+# Where the card back in slot 1 stands in the client area: its top and left black edges.
+controls() {
+  local top
+  top=$(vantrel_back_edge "$win") || return 1
+  echo "$top,$(import -silent -window "$win" -crop "41x1+0+$((top + 90))" +repage txt:- 2>/dev/null |
+    awk -F'[,:]' '/\(0,0,0\)/ { print $1; exit }')"
+}
+
+# A check that, when it fails, says what the window was last seen as.
+expect() { # WHAT COMMAND...
+  local what=$1
+  shift
+  if "$@"; then check "$what" true; else check "$what; last seen: $(seen)" false; fi
+}
+
+start() { # starts the program with the given arguments; sets pid and win
+  "$program" "$@" >>"$dir/program.log" 2>&1 &
+  pid=$!
+  win=$(within 20 xsession_first_window "^$VANTREL_TITLE\$") || {
+    echo "FAIL - $manager: no window within 20 s after vantrel $*"
+    exit 1
+  }
+}
+stop() { # closes the window as its close box would; the program must end with 0
+  wmctrl -i -c "$win"
+  xsession_wait_exit "$pid" 10
+  check "$manager: the program ends with 0 when closed ($XSESSION_EXIT)" [ "$XSESSION_EXIT" = 0 ]
+  pid=
+}
+
+# A normal start: the designed size, the controls' places, and no maximise offered.
+start
+expect "$manager: a normal start shows the window at 450x225" within 20 normal_at 450x225
+designed=$(within 10 controls) || designed="none"
+check "$manager: the card back stands at its place ($designed)" [ "$designed" != none ]
+case $manager in
+mutter | xfwm4 | metacity)
+  check "$manager: maximise is not offered ($(allowed))" \
+    bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+  ;;
+esac
+# Each request undone, back to the size before: the designed one, then one the user chose.
+for size in 450x225 520x300; do
+  xdotool windowsize --sync "$win" "${size%x*}" "${size#*x}" >/dev/null 2>&1
+  within 10 normal_at "$size"
+  for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
+    wmctrl -i -r "$win" -b add,"$request"
+    expect "$manager: $request at $size is undone back to $size" within 10 normal_at "$size"
+  done
+done
+stop
+
+# Maximised starts: maximised, staying so, with the controls at their places.
+opened=0
+for i in $(seq "$starts"); do
+  start -maximized
+  if within 20 maximised && steadily maximised &&
+    [ "$(within 10 controls)" = "$designed" ]; then
+    opened=$((opened + 1))
+  else
+    echo "  $manager: start $i: not maximised with its controls at their places: $(seen), controls $(controls)"
+  fi
+  if [ "$i" = 1 ]; then
+    # The user restores it: back at the designed size, and maximise is refused from then on.
+    wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+    expect "$manager: restored, the maximised start returns to 450x225" within 10 normal_at 450x225
+    expect "$manager: restored, the window's hints offer no maximise again" within 10 hint_back
+    case $manager in
+    mutter | xfwm4 | metacity)
+      expect "$manager: once restored, maximise is not offered" \
+        within 10 bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+      ;;
+    esac
+    wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
+    expect "$manager: once restored, a maximise request ends at 450x225" \
+      within 10 normal_at 450x225
+  fi
+  stop
+done
+check "$manager: -maximized opened maximised in $opened of $starts starts" [ "$opened" = "$starts" ]
+
+# A minimised start: iconic until restored, then the designed window.
+start -iconic
+expect "$manager: -iconic starts minimised" within 20 bash -c "xprop -id $win WM_STATE | grep -q Iconic"
+expect "$manager: and stays so" steadily bash -c "xprop -id $win WM_STATE | grep -q Iconic"
+wmctrl -i -a "$win"
+expect "$manager: restored, it is the designed window" within 10 normal_at 450x225
+stop
+
+checks_done
