@@ -85,10 +85,13 @@ EOF
   screenreader_fail "Orca did not start (see $SCREENREADER_LOG): $(tail -n 5 "$SCREENREADER_LOG")"
 }
 
-# Every utterance so far, without the quotes and the voice that follows them.
+# Every utterance so far, without the quotes and the voice that follows them (after a space for
+# the keys Orca echoes).
 screenreader_spoken() {
-  tr -d '\r' 2>/dev/null <"$SCREENREADER_LOG" \
-    | sed -n -E "s/^.*SPEECH OUTPUT: '(.*)'(\{.*\}|None)?$/\1/p"
+  # The utterances are a few lines among thousands: found by a plain search first, which keeps
+  # a test that asks often from taking the processor from Orca.
+  grep -a -F "SPEECH OUTPUT: '" "$SCREENREADER_LOG" 2>/dev/null | tr -d '\r' \
+    | sed -n -E "s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p"
 }
 
 screenreader_stop() {

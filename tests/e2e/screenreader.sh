@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # A blind user's drill: the real trainer read by a real screen reader (Orca) in an X server with
 # openbox, worked with real keys; checks what Orca spoke, from its debug log.
+# Like a blind user, the test presses a key only once Orca has said what the last one did and
+# has gone quiet, and an item of a menu only once Orca has read the open menu. Every wait is
+# bounded, generously enough for a loaded machine; a wait that runs out names the step and says
+# what Orca said since the key.
 # Usage: screenreader.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
@@ -11,50 +15,152 @@ source "$here/../checks.sh"
 
 title="Card counting     Hi / Lo"
 card="(two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|ace) of (clubs|diamonds|hearts|spades)"
+# The longest a step may take: far more than Orca needs on a machine whose cores are all busy.
+patience=30
 
 pid=
+other=
+output=$(mktemp)
 finish() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "$other" ] && kill "$other" 2>/dev/null && wait "$other" 2>/dev/null
   screenreader_stop
   xsession_stop
+  rm -f "$output"
 }
 trap finish EXIT
 
-xsession_start
+xsession_start || exit 1
 screenreader_start || exit 1
 
-# What Orca says after the mark: `mark` before a key press, then `heard REGEX` waits up to five
-# seconds for an utterance since the mark that matches the whole extended expression (Orca may
-# add a full stop), and prints it.
+# What Orca says after the mark: `press` waits until Orca is quiet, marks and presses keys;
+# `heard REGEX` then waits for an utterance since the mark that matches the whole extended
+# expression (Orca may add a full stop) and keeps it in $said, and its place in $said_at.
+step=start
+marked=0
 mark() { marked=$(screenreader_spoken | wc -l); }
 since_mark() { screenreader_spoken | tail -n +$((marked + 1)); }
-heard() {
-  local pattern=$1 i line
-  for i in $(seq 50); do
-    line=$(since_mark | grep -E -x -m 1 -- "($pattern)\.?") && { echo "$line"; return 0; }
+utterances() { # REGEX: the numbers (since the mark) of the utterances that match it
+  since_mark | grep -n -E -x -- "($1)\.?" | cut -d: -f1
+}
+heard() { # REGEX
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) at
+  until at=$(utterances "$1" | head -n 1) && [ -n "$at" ]; do
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      {
+        echo "  [$step] waited ${patience} s for /$1/; Orca said since the key:"
+        since_mark | sed 's/^/    /'
+      } >&2
+      return 1
+    fi
     sleep 0.1
   done
-  echo "  waited for /$pattern/; Orca said since:" >&2
-  since_mark | sed 's/^/    /' >&2
-  return 1
+  said_at=$at
+  said=$(since_mark | sed -n "${at}p")
 }
-# Waits (up to five seconds) until Orca has said nothing new for half a second, so that what
-# the last step made it say is not taken for what the next one does.
-quiet() {
-  local i before now
-  before=$(screenreader_spoken | wc -l)
-  for i in $(seq 10); do
-    sleep 0.5
-    now=$(screenreader_spoken | wc -l)
-    [ "$now" -eq "$before" ] && return 0
-    before=$now
+# A command that must succeed within SECONDS, tried every tenth of a second.
+within() { # SECONDS COMMAND...
+  local seconds=$1 end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      {
+        echo "  [$step] waited $seconds s for: $*; Orca said since the key:"
+        since_mark | sed 's/^/    /'
+      } >&2
+      return 1
+    fi
+    sleep 0.1
   done
 }
-press() {
+# Orca has said nothing new for 0.4 s: what the last step made it say is all said.
+quiet() {
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) before now still
+  before=$(screenreader_spoken | wc -l)
+  still=$((${EPOCHREALTIME/[.,]/} + 400000))
+  while ((${EPOCHREALTIME/[.,]/} < still)); do
+    sleep 0.1
+    now=$(screenreader_spoken | wc -l)
+    if [ "$now" -ne "$before" ]; then
+      before=$now
+      still=$((${EPOCHREALTIME/[.,]/} + 400000))
+    fi
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      echo "  [$step] Orca was still speaking after ${patience} s; last said: $(screenreader_spoken | tail -n 1)" >&2
+      return 1
+    fi
+  done
+}
+press() { # STEP KEYS...: names the step, waits for quiet, marks and presses the keys
+  step=$1
+  shift
   quiet
   mark
   xdotool key --delay 80 "$@"
 }
+# An open menu is a window of the trainer's that the window manager does not frame.
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
+  done
+  return 1
+}
+# Opens a menu with its access key and waits until Orca reads its first item, as a blind user
+# waits to hear the menu before choosing from it; then presses the item's access key. On a
+# loaded machine Qt may take Alt back from a screen reader that answered late and close the
+# menu it had just opened: a user who hears no menu presses the keys again, and so does this,
+# twice at most, saying so in the log.
+menu_heard() { utterances "$first_item" | grep -q . || menu_open; }
+choose() { # STEP MENU-KEY FIRST-ITEM-REGEX ITEM-KEY
+  local try
+  for try in 1 2 3; do
+    press "$1: the menu opens" "$2"
+    first_item=$3
+    within 3 menu_heard 2>/dev/null && break
+    echo "  [$1] after $2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
+  done
+  heard "$3" || return 1
+  press "$1" "$4"
+}
+# The change is said once: after Orca has gone quiet, one utterance since the key says it,
+# alone or as a notification.
+once() { # REGEX
+  quiet
+  local n
+  n=$(utterances "(notification )?($1)" | wc -l)
+  [ "$n" -eq 1 ] && return 0
+  {
+    echo "  [$step] /$1/ was said $n times; Orca said since the key:"
+    since_mark | sed 's/^/    /'
+  } >&2
+  return 1
+}
+# A check that Orca said something else before: utterance numbers in order.
+before() { [ "$1" -lt "$2" ] || { echo "  [$step] in the wrong order:" >&2; since_mark | sed 's/^/    /' >&2; return 1; }; }
+
+# What Orca said, and what the trainer printed if a check failed.
+report() {
+  echo "What Orca said:"
+  screenreader_spoken | sed 's/^/    /'
+  if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
+    echo "What the trainer printed:"
+    sed 's/^/    /' "$output"
+  fi
+  checks_done
+}
+# A check of the drill: once one fails, the steps after it cannot follow, and the test ends.
+must() {
+  check "$@"
+  if [ "$check_failures" -ne 0 ]; then
+    report
+    exit 1
+  fi
+}
+
+# Windows by their titles: one is shown; the one with the keyboard focus.
+window_named() { xsession_first_window "^$1\$" >/dev/null; }
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 
 # The Hi/Lo count of the cards named in a text, and what the count's words say.
 hilo() {
@@ -68,18 +174,26 @@ count_words() {
   if [ "$n" -gt 0 ]; then echo "count plus $n"; elif [ "$n" -lt 0 ]; then echo "count minus ${n#-}"; else echo "count 0"; fi
 }
 
+# Another window, to switch to and back later; opened first, so that the trainer opens over it.
+xmessage -geometry +0+0 "another window" >/dev/null 2>&1 &
+other=$!
+step="another window opens"
+must "another window opens" within "$patience" window_named "xmessage"
+
 mark
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$output" 2>&1 &
 pid=$!
 win=$(xsession_window "$title") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
-check "at start Orca reads the focused Shuffle button" heard ".*Shuffle.*" >/dev/null
+must "at start Orca reads the focused Shuffle button" heard "Shuffle push button"
 
-press alt+f 4
-check "Alt+F, 4 says the new flip size and that Flip waits for a shuffle" \
-  heard "(notification )?4 cards a flip, Flip waits for a shuffle" >/dev/null
-press Return
-check "Enter on Shuffle says the size of the fresh shoe" heard "(notification )?shuffled, 52 cards" >/dev/null
+choose "Alt+F, 4" alt+f "flip 1( checked)?" 4
+must "Alt+F, 4 says the new flip size and that Flip waits for a shuffle, once" \
+  eval 'heard "(notification )?4 cards a flip, Flip waits for a shuffle" && once "4 cards a flip, Flip waits for a shuffle"'
+press "Enter on Shuffle" Return
+must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip push button"
+must "  and says the size of the fresh shoe once" \
+  eval 'heard "(notification )?shuffled, 52 cards" && once "shuffled, 52 cards"'
 
 # Thirteen flips of four cards go through one deck. Each names its four cards, the cards left
 # and, while it is shown, the count, which must be the Hi/Lo sum of the cards heard so far.
@@ -87,53 +201,112 @@ running=0
 for flip in $(seq 13); do
   left=$((52 - 4 * flip))
   if [ "$flip" -eq 2 ]; then
-    press alt+o s
-    check "hiding the count says so" heard "(notification )?count hidden" >/dev/null
+    choose "Alt+O, S hides the count" alt+o "Timer( not checked)?" s
+    must "hiding the count says so, once" eval 'heard "(notification )?count hidden" && once "count hidden"'
   fi
   if [ "$flip" -eq 3 ]; then
-    press alt+o s
-    check "showing the count again says the count of the flips heard" \
-      heard "(notification )?$(count_words "$running")" >/dev/null
+    choose "Alt+O, S shows the count" alt+o "Timer( not checked)?" s
+    must "showing the count again says the count of the flips heard, once" \
+      eval 'heard "(notification )?$(count_words "$running")" && once "$(count_words "$running")"'
   fi
-  press Return
+  press "flip $flip" Return
   if [ "$flip" -eq 2 ]; then
-    said=$(heard "(notification )?($card, ){4}$left left")
-    check "a flip with the count hidden names its cards and the cards left, no count" \
-      test -n "$said"
+    must "a flip with the count hidden names its cards and the cards left, no count" \
+      heard "(notification )?($card, ){4}$left left"
   else
-    said=$(heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?")
-    check "flip $flip names four cards, $left left and the count" test -n "$said"
+    must "flip $flip names four cards, $left left and the count" \
+      heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?"
   fi
-  running=$((running + $(hilo "$said")))
+  flip_said=${said#notification }
+  flip_said=${flip_said%.}
+  running=$((running + $(hilo "$flip_said")))
   if [ "$flip" -ne 2 ]; then
-    check "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$said"
+    must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
   fi
 done
-check "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished\.?$" <<<"$said"
+must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
+must "  and moves to Shuffle, which Orca names" heard "Shuffle push button"
+must "  and says the flip once" once "$flip_said"
 
-press KP_Enter
-check "where-am-I on Shuffle repeats the last flip" \
-  heard "Shuffle push button ($card, ){4}0 left, count 0, shoe finished" >/dev/null
+press "where-am-I" KP_Enter
+must "where-am-I on Shuffle repeats the last flip" \
+  heard "Shuffle push button ($card, ){4}0 left, count 0, shoe finished"
 
-press alt+d 4
-check "Alt+D, 4 says four decks and that Flip waits for a shuffle" \
-  heard "(notification )?4 decks, Flip waits for a shuffle" >/dev/null
-press Return
-check "Enter on Shuffle says the four-deck shoe" heard "(notification )?shuffled, 208 cards" >/dev/null
-press Return
-check "the first flip of it names four cards and 204 left" \
-  heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)" >/dev/null
-press KP_Enter
-check "where-am-I on Flip repeats that flip" \
-  heard "Flip push button ($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)" >/dev/null
+# The About box: Orca reads its title and text as it opens, then the OK button; the text can be
+# reviewed; each way of closing it brings Orca back to the focused button. (With a screen
+# reader the keypad's Enter is where-am-I, not a key for the box.)
+about_gone() { ! xdotool search --onlyvisible --name '^About $' >/dev/null 2>&1; }
+about_place() { # the box's client area on the screen: x y width
+  local about
+  about=$(xdotool search --onlyvisible --name '^About $' 2>/dev/null | head -n 1) || return 1
+  xwininfo -id "$about" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $2 } END { print x, y, w }'
+}
+for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
+  choose "About... to be closed by $way" alt+a "About\.\.\." a
+  must "the About box opens: Orca says its title, name, version and address" \
+    heard "About +dialog,? Vantrel, Version [0-9.]+, https?://[^ ]+"
+  text_at=$said_at
+  must "  then the OK button" heard "OK push button"
+  must "  in that order" before "$text_at" "$said_at"
+  if [ "$way" = Enter ]; then
+    press "review of the About box" KP_Add KP_Add
+    review() { since_mark | tr '\n' ' '; }
+    in_the_box() { review | grep -E -q "Vantrel +Version [0-9.]+ +https?://[^ ]+ +OK"; }
+    must "flat review reads the box's name, version, address and OK" within "$patience" in_the_box
+  fi
+  read -r x y width < <(about_place)
+  case $way in
+    Enter) press "$way closes the About box" Return ;;
+    space) press "$way closes the About box" space ;;
+    Alt+F4) press "$way closes the About box" alt+F4 ;;
+    "a click on OK")
+      quiet
+      mark
+      step="$way closes the About box"
+      xdotool mousemove $((x + 148)) $((y + 121)) click 1
+      ;;
+    *)
+      quiet
+      mark
+      step="$way closes the About box"
+      # openbox's close button, the last at the right of the title bar.
+      xdotool mousemove $((x + width - 9)) $((y - 10)) click 1
+      ;;
+  esac
+  must "$way closes the About box" within "$patience" about_gone
+  must "  and Orca names the focused Shuffle button" heard "Shuffle push button"
+done
 
-# Flat review reads the whole window, not only the panel that holds the focus.
-press KP_Add KP_Add
+# Another window and back, with the window manager's Alt+Tab: Orca names the focused button
+# again. (Moved by a program rather than a key, the focus would leave Orca none the wiser.)
+press "a switch to another window" alt+Tab
+step="a switch to another window"
+must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
+press "a switch back to the trainer" alt+Tab
+must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
+must "  and Orca names the focused Shuffle button" heard "Shuffle push button"
+
+choose "Alt+D, 4" alt+d "1 deck( checked)?" 4
+must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
+  eval 'heard "(notification )?4 decks, Flip waits for a shuffle" && once "4 decks, Flip waits for a shuffle"'
+press "Enter on Shuffle" Return
+must "Enter on Shuffle says the four-deck shoe, once" \
+  eval 'heard "(notification )?shuffled, 208 cards" && once "shuffled, 208 cards"'
+press "the first flip of four decks" Return
+must "the first flip of it names four cards and 204 left" \
+  heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
+running=$(hilo "$said")
+press "where-am-I" KP_Enter
+must "where-am-I on Flip repeats that flip" \
+  heard "Flip push button ($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
+
+# Flat review reads the whole window, not only the panel that holds the focus, and the count's
+# figure after the count was hidden and shown again.
+press "flat review" KP_Add KP_Add
 review() { since_mark | tr '\n' ' '; }
-in_order() { review | grep -E -q "Cards left.*204.*Count.*($card.*){4}.*Shuffle.*Flip"; }
-check "flat review reads the figures, the cards on the table and both buttons" eventually in_order
+in_order() { review | grep -E -q "Cards left 204 Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
+must "flat review reads the figures with the count, the cards on the table and both buttons" \
+  within "$patience" in_order
 
-echo "What Orca said:"
-screenreader_spoken | sed 's/^/    /'
-
-checks_done
+report
