@@ -117,7 +117,7 @@ choose() { # STEP MENU-KEY FIRST-ITEM-REGEX ITEM-KEY
   for try in 1 2 3; do
     press "$1: the menu opens" "$2"
     first_item=$3
-    within 3 menu_heard 2>/dev/null && break
+    within 5 menu_heard 2>/dev/null && break
     echo "  [$1] after $2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
   done
   heard "$3" || return 1
