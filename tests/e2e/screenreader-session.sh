@@ -97,10 +97,9 @@ screenreader_greeted() { # Orca has spoken, or has ended
 # Every utterance so far, without the quotes and the voice that follows them (after a space for
 # the keys Orca echoes).
 screenreader_spoken() {
-  # The utterances are a few lines among thousands: found by a plain search first, which keeps
-  # a test that asks often from taking the processor from Orca.
-  grep -a -F "SPEECH OUTPUT: '" "$SCREENREADER_LOG" 2>/dev/null | tr -d '\r' \
-    | sed -n -E "s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p"
+  # One process, so that a test that asks often takes little of the processor from Orca.
+  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p}" \
+    "$SCREENREADER_LOG" 2>/dev/null
 }
 
 screenreader_stop() {

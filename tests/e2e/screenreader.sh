@@ -36,16 +36,37 @@ screenreader_start || exit 1
 # What Orca says after the mark: `press` waits until Orca is quiet, marks and presses keys;
 # `heard REGEX` then waits for an utterance since the mark that matches the whole extended
 # expression (Orca may add a full stop) and keeps it in $said, and its place in $said_at.
+# `listen` reads what Orca has said into $spoken with one process, so that asking often takes
+# little of the processor Orca needs.
 step=start
 marked=0
-mark() { marked=$(screenreader_spoken | wc -l); }
-since_mark() { screenreader_spoken | tail -n +$((marked + 1)); }
-utterances() { # REGEX: the numbers (since the mark) of the utterances that match it
-  since_mark | grep -n -E -x -- "($1)\.?" | cut -d: -f1
+spoken=()
+listen() { mapfile -t spoken < <(screenreader_spoken); }
+mark() {
+  listen
+  marked=${#spoken[@]}
+}
+since_mark() {
+  listen
+  printf '%s\n' "${spoken[@]:marked}"
+}
+matching() { # REGEX: how many said since the mark match, in what was last listened to; the
+  # first in $said and $said_at
+  local i n=0
+  for ((i = marked; i < ${#spoken[@]}; i++)); do
+    if [[ ${spoken[i]} =~ ^($1)\.?$ ]]; then
+      ((n++ == 0)) && said_at=$((i - marked + 1)) && said=${spoken[i]}
+    fi
+  done
+  echo "$n"
+}
+heard_now() { # REGEX
+  listen
+  [ "$(matching "$1")" -gt 0 ]
 }
 heard() { # REGEX
-  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) at
-  until at=$(utterances "$1" | head -n 1) && [ -n "$at" ]; do
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000))
+  until listen && (($(matching "$1") > 0)); do
     if ((${EPOCHREALTIME/[.,]/} >= end)); then
       {
         echo "  [$step] waited ${patience} s for /$1/; Orca said since the key:"
@@ -53,12 +74,12 @@ heard() { # REGEX
       } >&2
       return 1
     fi
-    sleep 0.1
+    sleep 0.05
   done
-  said_at=$at
-  said=$(since_mark | sed -n "${at}p")
+  # Once more outside a subshell, to keep $said and $said_at.
+  matching "$1" >/dev/null
 }
-# A command that must succeed within SECONDS, tried every tenth of a second.
+# A command that must succeed within SECONDS, tried every twentieth of a second.
 within() { # SECONDS COMMAND...
   local seconds=$1 end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
   shift
@@ -70,23 +91,24 @@ within() { # SECONDS COMMAND...
       } >&2
       return 1
     fi
-    sleep 0.1
+    sleep 0.05
   done
 }
-# Orca has said nothing new for 0.4 s: what the last step made it say is all said.
+# Orca has said nothing new for 0.3 s: what the last step made it say is all said.
 quiet() {
-  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) before now still
-  before=$(screenreader_spoken | wc -l)
-  still=$((${EPOCHREALTIME/[.,]/} + 400000))
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) before still
+  listen
+  before=${#spoken[@]}
+  still=$((${EPOCHREALTIME/[.,]/} + 300000))
   while ((${EPOCHREALTIME/[.,]/} < still)); do
-    sleep 0.1
-    now=$(screenreader_spoken | wc -l)
-    if [ "$now" -ne "$before" ]; then
-      before=$now
-      still=$((${EPOCHREALTIME/[.,]/} + 400000))
+    sleep 0.05
+    listen
+    if [ "${#spoken[@]}" -ne "$before" ]; then
+      before=${#spoken[@]}
+      still=$((${EPOCHREALTIME/[.,]/} + 300000))
     fi
     if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      echo "  [$step] Orca was still speaking after ${patience} s; last said: $(screenreader_spoken | tail -n 1)" >&2
+      echo "  [$step] Orca was still speaking after ${patience} s; last said: ${spoken[-1]}" >&2
       return 1
     fi
   done
@@ -106,19 +128,32 @@ menu_open() {
   done
   return 1
 }
-# Opens a menu with its access key and waits until Orca reads its first item, as a blind user
-# waits to hear the menu before choosing from it; then presses the item's access key. On a
-# loaded machine Qt may take Alt back from a screen reader that answered late and close the
-# menu it had just opened: a user who hears no menu presses the keys again, and so does this,
-# twice at most, saying so in the log.
-menu_heard() { utterances "$first_item" | grep -q . || menu_open; }
-choose() { # STEP MENU-KEY FIRST-ITEM-REGEX ITEM-KEY
+# Opens a menu with Alt and its access key and waits until Orca reads its first item, as a blind
+# user waits to hear the menu before choosing from it; then presses the item's access key.
+# Alt is held until Orca has echoed it: Qt 6.4 hands each key to the screen reader and acts on
+# it only once answered, but opens a menu from Alt and a letter at once; a late Alt then closed
+# the menu it had opened (on a busy machine, six and seven times in eight). Should the menu not
+# open, a user who heard none presses the keys again, and so does this, twice at most, saying
+# so in the log.
+alt_key() { # LETTER: Alt held until Orca has said so, then the letter
+  local ok=0
+  xdotool keydown alt
+  heard "left alt ?" && ok=1
+  xdotool key "$1"
+  xdotool keyup alt
+  ((ok))
+}
+menu_heard() { heard_now "$first_item" || menu_open; }
+choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
   local try
+  first_item=$3
   for try in 1 2 3; do
-    press "$1: the menu opens" "$2"
-    first_item=$3
+    step="$1: the menu opens"
+    quiet
+    mark
+    alt_key "$2" || return 1
     within 5 menu_heard 2>/dev/null && break
-    echo "  [$1] after $2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
+    echo "  [$1] after Alt+$2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
   done
   heard "$3" || return 1
   press "$1" "$4"
@@ -128,7 +163,8 @@ choose() { # STEP MENU-KEY FIRST-ITEM-REGEX ITEM-KEY
 once() { # REGEX
   quiet
   local n
-  n=$(utterances "(notification )?($1)" | wc -l)
+  listen
+  n=$(matching "(notification )?($1)")
   [ "$n" -eq 1 ] && return 0
   {
     echo "  [$step] /$1/ was said $n times; Orca said since the key:"
@@ -187,7 +223,7 @@ win=$(xsession_window "$title") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 must "at start Orca reads the focused Shuffle button" heard "Shuffle push button"
 
-choose "Alt+F, 4" alt+f "flip 1( checked)?" 4
+choose "Alt+F, 4" f "flip 1( checked)?" 4
 must "Alt+F, 4 says the new flip size and that Flip waits for a shuffle, once" \
   eval 'heard "(notification )?4 cards a flip, Flip waits for a shuffle" && once "4 cards a flip, Flip waits for a shuffle"'
 press "Enter on Shuffle" Return
@@ -201,11 +237,11 @@ running=0
 for flip in $(seq 13); do
   left=$((52 - 4 * flip))
   if [ "$flip" -eq 2 ]; then
-    choose "Alt+O, S hides the count" alt+o "Timer( not checked)?" s
+    choose "Alt+O, S hides the count" o "Timer( not checked)?" s
     must "hiding the count says so, once" eval 'heard "(notification )?count hidden" && once "count hidden"'
   fi
   if [ "$flip" -eq 3 ]; then
-    choose "Alt+O, S shows the count" alt+o "Timer( not checked)?" s
+    choose "Alt+O, S shows the count" o "Timer( not checked)?" s
     must "showing the count again says the count of the flips heard, once" \
       eval 'heard "(notification )?$(count_words "$running")" && once "$(count_words "$running")"'
   fi
@@ -243,7 +279,7 @@ about_place() { # the box's client area on the screen: x y width
     /Width:/ { w = $2 } END { print x, y, w }'
 }
 for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
-  choose "About... to be closed by $way" alt+a "About\.\.\." a
+  choose "About... to be closed by $way" a "About\.\.\." a
   must "the About box opens: Orca says its title, name, version and address" \
     heard "About +dialog,? Vantrel, Version [0-9.]+, https?://[^ ]+"
   text_at=$said_at
@@ -287,7 +323,7 @@ press "a switch back to the trainer" alt+Tab
 must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
 must "  and Orca names the focused Shuffle button" heard "Shuffle push button"
 
-choose "Alt+D, 4" alt+d "1 deck( checked)?" 4
+choose "Alt+D, 4" d "1 deck( checked)?" 4
 must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
   eval 'heard "(notification )?4 decks, Flip waits for a shuffle" && once "4 decks, Flip waits for a shuffle"'
 press "Enter on Shuffle" Return
