@@ -194,6 +194,28 @@ must() {
   fi
 }
 
+# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE. On a
+# busy machine Orca may answer the key after the 100 ms Qt waits for it, and Qt then presses
+# the button as well: where-am-I may then repeat the change that press made, which is logged,
+# kept in $leaked, and the drill goes on from there.
+where_am_i() { # BUTTON CHANGE
+  leaked=
+  press "where-am-I on $1" KP_Enter
+  heard "$1 push button .+" || return 1
+  local repeated=${said#"$1 push button "}
+  repeated=${repeated%.}
+  quiet
+  listen
+  if (($(matching "(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)") > 0)); then
+    leaked=${said#notification }
+    leaked=${leaked%.}
+    echo "  [$step] Qt pressed $1 too (Orca answered late): $leaked" >&2
+    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ]
+  else
+    [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
+  fi
+}
+
 # Windows by their titles: one is shown; the one with the keyboard focus.
 window_named() { xsession_first_window "^$1\$" >/dev/null; }
 active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
@@ -264,9 +286,12 @@ must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, sh
 must "  and moves to Shuffle, which Orca names" heard "Shuffle push button"
 must "  and says the flip once" once "$flip_said"
 
-press "where-am-I" KP_Enter
-must "where-am-I on Shuffle repeats the last flip" \
-  heard "Shuffle push button ($card, ){4}0 left, count 0, shoe finished"
+focused=Shuffle
+must "where-am-I on Shuffle repeats the last flip" where_am_i Shuffle "$flip_said"
+if [ -n "$leaked" ]; then
+  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip push button"
+  focused=Flip
+fi
 
 # The About box: Orca reads its title and text as it opens, then the OK button; the text can be
 # reviewed; each way of closing it brings Orca back to the focused button. (With a screen
@@ -311,7 +336,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
       ;;
   esac
   must "$way closes the About box" within "$patience" about_gone
-  must "  and Orca names the focused Shuffle button" heard "Shuffle push button"
+  must "  and Orca names the focused $focused button" heard "$focused push button"
 done
 
 # Another window and back, with the window manager's Alt+Tab: Orca names the focused button
@@ -321,27 +346,35 @@ step="a switch to another window"
 must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
 press "a switch back to the trainer" alt+Tab
 must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
-must "  and Orca names the focused Shuffle button" heard "Shuffle push button"
+must "  and Orca names the focused $focused button" heard "$focused push button"
 
 choose "Alt+D, 4" d "1 deck( checked)?" 4
 must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
   eval 'heard "(notification )?4 decks, Flip waits for a shuffle" && once "4 decks, Flip waits for a shuffle"'
+if [ "$focused" = Flip ]; then
+  # Flip, which had the focus, waits for a shuffle, and no control has the focus: Tab.
+  press "Tab to Shuffle" Tab
+  must "Tab goes to Shuffle" heard "Shuffle push button"
+fi
 press "Enter on Shuffle" Return
 must "Enter on Shuffle says the four-deck shoe, once" \
   eval 'heard "(notification )?shuffled, 208 cards" && once "shuffled, 208 cards"'
 press "the first flip of four decks" Return
 must "the first flip of it names four cards and 204 left" \
   heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
-running=$(hilo "$said")
-press "where-am-I" KP_Enter
-must "where-am-I on Flip repeats that flip" \
-  heard "Flip push button ($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
+flip_said=${said#notification }
+flip_said=${flip_said%.}
+must "where-am-I on Flip repeats that flip" where_am_i Flip "$flip_said"
+[ -n "$leaked" ] && flip_said=$leaked
+# The figures the last flip left: the cards left, and the count as the window shows it.
+left=$(grep -E -o "[0-9]+ left" <<<"$flip_said" | cut -d' ' -f1)
+running=$(sed -E 's/.*count (plus )?//; s/minus /-/' <<<"$flip_said")
 
 # Flat review reads the whole window, not only the panel that holds the focus, and the count's
 # figure after the count was hidden and shown again.
 press "flat review" KP_Add KP_Add
 review() { since_mark | tr '\n' ' '; }
-in_order() { review | grep -E -q "Cards left 204 Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
+in_order() { review | grep -E -q "Cards left $left Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
 must "flat review reads the figures with the count, the cards on the table and both buttons" \
   within "$patience" in_order
 
