@@ -196,24 +196,28 @@ must() {
 
 # Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE. On a
 # busy machine Orca may answer the key after the 100 ms Qt waits for it, and Qt then presses
-# the button as well: where-am-I may then repeat the change that press made, which is logged,
-# kept in $leaked, and the drill goes on from there.
+# the button as well (it says so: "keyEventError"). Where-am-I may then repeat the change that
+# press made, which must be heard too; it is logged, kept in $leaked, and the drill goes on
+# from there.
+change="(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)"
 where_am_i() { # BUTTON CHANGE
+  local errors repeated
   leaked=
+  errors=$(grep -c keyEventError "$output")
   press "where-am-I on $1" KP_Enter
   heard "$1 push button .+" || return 1
-  local repeated=${said#"$1 push button "}
+  repeated=${said#"$1 push button "}
   repeated=${repeated%.}
   quiet
-  listen
-  if (($(matching "(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)") > 0)); then
+  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ] && within 10 heard_now "$change" 2>/dev/null; then
+    listen
+    matching "$change" >/dev/null
     leaked=${said#notification }
     leaked=${leaked%.}
-    echo "  [$step] Qt pressed $1 too (Orca answered late): $leaked" >&2
-    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ]
-  else
-    [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
+    echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
+    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
   fi
+  [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
 }
 
 # Windows by their titles: one is shown; the one with the keyboard focus.
