@@ -9,6 +9,15 @@ screenreader_fail() {
   return 1
 }
 
+# Each part comes up within half a minute, however busy the machine, or the session fails.
+screenreader_within() { # COMMAND...: tried every twentieth of a second
+  local end=$((${EPOCHREALTIME/[.,]/} + 30000000))
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
+}
+
 screenreader_bus_has() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
@@ -31,15 +40,15 @@ screenreader_start() {
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" \
     >"$dir/dbus.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  eventually test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
+  screenreader_within test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
 
   # The accessibility bus. Asking for its address before it has an owner would have D-Bus
   # start a second launcher, so wait for the name alone.
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/atspi.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  eventually screenreader_bus_has org.a11y.Bus \
-    || screenreader_fail "no accessibility bus" || return 1
+  screenreader_within screenreader_bus_has org.a11y.Bus \
+    || screenreader_fail "no accessibility bus: $(tail -n 3 "$dir/atspi.log")" || return 1
   gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true \
     && gsettings set org.gnome.desktop.interface toolkit-accessibility true \
     || screenreader_fail "gsettings failed" || return 1
@@ -59,7 +68,8 @@ EOF
     --log-dir "$dir" --pid-file "$dir/speechd.pid" \
     --communication-method unix_socket --socket-path "$sock" >"$dir/speechd.out" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  eventually test -S "$sock" || screenreader_fail "no speech server" || return 1
+  screenreader_within test -S "$sock" \
+    || screenreader_fail "no speech server: $(tail -n 3 "$dir/speechd.out")" || return 1
   export SPEECHD_ADDRESS=unix_socket:$sock
 
   # Orca writes its log through a buffer of its own; to a terminal it writes line by line, so
@@ -76,19 +86,20 @@ EOF
   "${orca[@]}" </dev/null >"$dir/orca.out" 2>&1 &
   SCREENREADER_ORCA=$!
   # Orca is ready once it has greeted the user ("Screen reader on.").
-  local i
-  for i in $(seq 200); do
-    screenreader_spoken | grep -q . && return 0
-    kill -0 "$SCREENREADER_ORCA" 2>/dev/null || break
-    sleep 0.05
-  done
+  screenreader_within screenreader_greeted && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
   screenreader_fail "Orca did not start (see $SCREENREADER_LOG): $(tail -n 5 "$SCREENREADER_LOG")"
 }
 
-# Every utterance so far, without the quotes and the voice that follows them.
+screenreader_greeted() { # Orca has spoken, or has ended
+  screenreader_spoken | grep -q . || ! kill -0 "$SCREENREADER_ORCA" 2>/dev/null
+}
+
+# Every utterance so far, without the quotes and the voice that follows them (after a space for
+# the keys Orca echoes).
 screenreader_spoken() {
-  tr -d '\r' 2>/dev/null <"$SCREENREADER_LOG" \
-    | sed -n -E "s/^.*SPEECH OUTPUT: '(.*)'(\{.*\}|None)?$/\1/p"
+  # One process, so that a test that asks often takes little of the processor from Orca.
+  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p}" \
+    "$SCREENREADER_LOG" 2>/dev/null
 }
 
 screenreader_stop() {

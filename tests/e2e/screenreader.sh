@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # A blind user's drill: the real trainer read by a real screen reader (Orca) in an X server with
 # openbox, worked with real keys; checks what Orca spoke, from its debug log.
+# Like a blind user, the test presses a key only once Orca has said what the last one did and
+# has gone quiet, and an item of a menu only once Orca has read the open menu. Every wait is
+# bounded, generously enough for a loaded machine; a wait that runs out names the step and says
+# what Orca said since the key.
 # Usage: screenreader.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
@@ -11,50 +15,214 @@ source "$here/../checks.sh"
 
 title="Card counting     Hi / Lo"
 card="(two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|ace) of (clubs|diamonds|hearts|spades)"
+# The longest a step may take: far more than Orca needs on a machine whose cores are all busy.
+patience=30
 
 pid=
+other=
+output=$(mktemp)
 finish() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  [ -n "$other" ] && kill "$other" 2>/dev/null && wait "$other" 2>/dev/null
   screenreader_stop
   xsession_stop
+  rm -f "$output"
 }
 trap finish EXIT
 
-xsession_start
+xsession_start || exit 1
 screenreader_start || exit 1
 
-# What Orca says after the mark: `mark` before a key press, then `heard REGEX` waits up to five
-# seconds for an utterance since the mark that matches the whole extended expression (Orca may
-# add a full stop), and prints it.
-mark() { marked=$(screenreader_spoken | wc -l); }
-since_mark() { screenreader_spoken | tail -n +$((marked + 1)); }
-heard() {
-  local pattern=$1 i line
-  for i in $(seq 50); do
-    line=$(since_mark | grep -E -x -m 1 -- "($pattern)\.?") && { echo "$line"; return 0; }
-    sleep 0.1
-  done
-  echo "  waited for /$pattern/; Orca said since:" >&2
-  since_mark | sed 's/^/    /' >&2
-  return 1
+# What Orca says after the mark: `press` waits until Orca is quiet, marks and presses keys;
+# `heard REGEX` then waits for an utterance since the mark that matches the whole extended
+# expression (Orca may add a full stop) and keeps it in $said, and its place in $said_at.
+# `listen` reads what Orca has said into $spoken with one process, so that asking often takes
+# little of the processor Orca needs.
+step=start
+marked=0
+spoken=()
+listen() { mapfile -t spoken < <(screenreader_spoken); }
+mark() {
+  listen
+  marked=${#spoken[@]}
 }
-# Waits (up to five seconds) until Orca has said nothing new for half a second, so that what
-# the last step made it say is not taken for what the next one does.
+since_mark() {
+  listen
+  printf '%s\n' "${spoken[@]:marked}"
+}
+matching() { # REGEX: how many said since the mark match, in what was last listened to; the
+  # first in $said and $said_at
+  local i n=0
+  for ((i = marked; i < ${#spoken[@]}; i++)); do
+    if [[ ${spoken[i]} =~ ^($1)\.?$ ]]; then
+      ((n++ == 0)) && said_at=$((i - marked + 1)) && said=${spoken[i]}
+    fi
+  done
+  echo "$n"
+}
+heard_now() { # REGEX
+  listen
+  [ "$(matching "$1")" -gt 0 ]
+}
+heard() { # REGEX
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000))
+  until listen && (($(matching "$1") > 0)); do
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      {
+        echo "  [$step] waited ${patience} s for /$1/; Orca said since the key:"
+        since_mark | sed 's/^/    /'
+      } >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+  # Once more outside a subshell, to keep $said and $said_at.
+  matching "$1" >/dev/null
+}
+# A command that must succeed within SECONDS, tried every twentieth of a second.
+within() { # SECONDS COMMAND...
+  local seconds=$1 end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      {
+        echo "  [$step] waited $seconds s for: $*; Orca said since the key:"
+        since_mark | sed 's/^/    /'
+      } >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+# Orca has said nothing new for 0.3 s: what the last step made it say is all said.
 quiet() {
-  local i before now
-  before=$(screenreader_spoken | wc -l)
-  for i in $(seq 10); do
-    sleep 0.5
-    now=$(screenreader_spoken | wc -l)
-    [ "$now" -eq "$before" ] && return 0
-    before=$now
+  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) before still
+  listen
+  before=${#spoken[@]}
+  still=$((${EPOCHREALTIME/[.,]/} + 300000))
+  while ((${EPOCHREALTIME/[.,]/} < still)); do
+    sleep 0.05
+    listen
+    if [ "${#spoken[@]}" -ne "$before" ]; then
+      before=${#spoken[@]}
+      still=$((${EPOCHREALTIME/[.,]/} + 300000))
+    fi
+    if ((${EPOCHREALTIME/[.,]/} >= end)); then
+      echo "  [$step] Orca was still speaking after ${patience} s; last said: ${spoken[-1]}" >&2
+      return 1
+    fi
   done
 }
-press() {
+press() { # STEP KEYS...: names the step, waits for quiet, marks and presses the keys
+  step=$1
+  shift
   quiet
   mark
   xdotool key --delay 80 "$@"
 }
+# An open menu is a window of the trainer's that the window manager does not frame.
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
+  done
+  return 1
+}
+# Opens a menu with Alt and its access key and waits until Orca reads its first item, as a blind
+# user waits to hear the menu before choosing from it; then presses the item's access key.
+# Alt is held until Orca has echoed it: Qt 6.4 hands each key to the screen reader and acts on
+# it only once answered, but opens a menu from Alt and a letter at once; a late Alt then closed
+# the menu it had opened (on a busy machine, six and seven times in eight). Should the menu not
+# open, a user who heard none presses the keys again, and so does this, twice at most, saying
+# so in the log.
+alt_key() { # LETTER: Alt held until Orca has said so, then the letter
+  local ok=0
+  xdotool keydown alt
+  heard "left alt ?" && ok=1
+  xdotool key "$1"
+  xdotool keyup alt
+  ((ok))
+}
+menu_heard() { heard_now "$first_item" || menu_open; }
+choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
+  local try
+  first_item=$3
+  for try in 1 2 3; do
+    step="$1: the menu opens"
+    quiet
+    mark
+    alt_key "$2" || return 1
+    within 5 menu_heard 2>/dev/null && break
+    echo "  [$1] after Alt+$2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
+  done
+  heard "$3" || return 1
+  press "$1" "$4"
+}
+# The change is said once: after Orca has gone quiet, one utterance since the key says it,
+# alone or as a notification.
+once() { # REGEX
+  quiet
+  local n
+  listen
+  n=$(matching "(notification )?($1)")
+  [ "$n" -eq 1 ] && return 0
+  {
+    echo "  [$step] /$1/ was said $n times; Orca said since the key:"
+    since_mark | sed 's/^/    /'
+  } >&2
+  return 1
+}
+# A check that Orca said something else before: utterance numbers in order.
+before() { [ "$1" -lt "$2" ] || { echo "  [$step] in the wrong order:" >&2; since_mark | sed 's/^/    /' >&2; return 1; }; }
+
+# What Orca said, and what the trainer printed if a check failed.
+report() {
+  echo "What Orca said:"
+  screenreader_spoken | sed 's/^/    /'
+  if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
+    echo "What the trainer printed:"
+    sed 's/^/    /' "$output"
+  fi
+  checks_done
+}
+# A check of the drill: once one fails, the steps after it cannot follow, and the test ends.
+must() {
+  check "$@"
+  if [ "$check_failures" -ne 0 ]; then
+    report
+    exit 1
+  fi
+}
+
+# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE. On a
+# busy machine Orca may answer the key after the 100 ms Qt waits for it, and Qt then presses
+# the button as well (it says so: "keyEventError"). Where-am-I may then repeat the change that
+# press made, which must be heard too; it is logged, kept in $leaked, and the drill goes on
+# from there.
+change="(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)"
+where_am_i() { # BUTTON CHANGE
+  local errors repeated
+  leaked=
+  errors=$(grep -c keyEventError "$output")
+  press "where-am-I on $1" KP_Enter
+  heard "$1 push button .+" || return 1
+  repeated=${said#"$1 push button "}
+  repeated=${repeated%.}
+  quiet
+  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ] && within 10 heard_now "$change" 2>/dev/null; then
+    listen
+    matching "$change" >/dev/null
+    leaked=${said#notification }
+    leaked=${leaked%.}
+    echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
+    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
+  fi
+  [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
+}
+
+# Windows by their titles: one is shown; the one with the keyboard focus.
+window_named() { xsession_first_window "^$1\$" >/dev/null; }
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 
 # The Hi/Lo count of the cards named in a text, and what the count's words say.
 hilo() {
@@ -68,18 +236,26 @@ count_words() {
   if [ "$n" -gt 0 ]; then echo "count plus $n"; elif [ "$n" -lt 0 ]; then echo "count minus ${n#-}"; else echo "count 0"; fi
 }
 
+# Another window, to switch to and back later; opened first, so that the trainer opens over it.
+xmessage -geometry +0+0 "another window" >/dev/null 2>&1 &
+other=$!
+step="another window opens"
+must "another window opens" within "$patience" window_named "xmessage"
+
 mark
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$output" 2>&1 &
 pid=$!
 win=$(xsession_window "$title") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
-check "at start Orca reads the focused Shuffle button" heard ".*Shuffle.*" >/dev/null
+must "at start Orca reads the focused Shuffle button" heard "Shuffle push button"
 
-press alt+f 4
-check "Alt+F, 4 says the new flip size and that Flip waits for a shuffle" \
-  heard "(notification )?4 cards a flip, Flip waits for a shuffle" >/dev/null
-press Return
-check "Enter on Shuffle says the size of the fresh shoe" heard "(notification )?shuffled, 52 cards" >/dev/null
+choose "Alt+F, 4" f "flip 1( checked)?" 4
+must "Alt+F, 4 says the new flip size and that Flip waits for a shuffle, once" \
+  eval 'heard "(notification )?4 cards a flip, Flip waits for a shuffle" && once "4 cards a flip, Flip waits for a shuffle"'
+press "Enter on Shuffle" Return
+must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip push button"
+must "  and says the size of the fresh shoe once" \
+  eval 'heard "(notification )?shuffled, 52 cards" && once "shuffled, 52 cards"'
 
 # Thirteen flips of four cards go through one deck. Each names its four cards, the cards left
 # and, while it is shown, the count, which must be the Hi/Lo sum of the cards heard so far.
@@ -87,53 +263,123 @@ running=0
 for flip in $(seq 13); do
   left=$((52 - 4 * flip))
   if [ "$flip" -eq 2 ]; then
-    press alt+o s
-    check "hiding the count says so" heard "(notification )?count hidden" >/dev/null
+    choose "Alt+O, S hides the count" o "Timer( not checked)?" s
+    must "hiding the count says so, once" eval 'heard "(notification )?count hidden" && once "count hidden"'
   fi
   if [ "$flip" -eq 3 ]; then
-    press alt+o s
-    check "showing the count again says the count of the flips heard" \
-      heard "(notification )?$(count_words "$running")" >/dev/null
+    choose "Alt+O, S shows the count" o "Timer( not checked)?" s
+    must "showing the count again says the count of the flips heard, once" \
+      eval 'heard "(notification )?$(count_words "$running")" && once "$(count_words "$running")"'
   fi
-  press Return
+  press "flip $flip" Return
   if [ "$flip" -eq 2 ]; then
-    said=$(heard "(notification )?($card, ){4}$left left")
-    check "a flip with the count hidden names its cards and the cards left, no count" \
-      test -n "$said"
+    must "a flip with the count hidden names its cards and the cards left, no count" \
+      heard "(notification )?($card, ){4}$left left"
   else
-    said=$(heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?")
-    check "flip $flip names four cards, $left left and the count" test -n "$said"
+    must "flip $flip names four cards, $left left and the count" \
+      heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?"
   fi
-  running=$((running + $(hilo "$said")))
+  flip_said=${said#notification }
+  flip_said=${flip_said%.}
+  running=$((running + $(hilo "$flip_said")))
   if [ "$flip" -ne 2 ]; then
-    check "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$said"
+    must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
   fi
 done
-check "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished\.?$" <<<"$said"
+must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
+must "  and moves to Shuffle, which Orca names" heard "Shuffle push button"
+must "  and says the flip once" once "$flip_said"
 
-press KP_Enter
-check "where-am-I on Shuffle repeats the last flip" \
-  heard "Shuffle push button ($card, ){4}0 left, count 0, shoe finished" >/dev/null
+focused=Shuffle
+must "where-am-I on Shuffle repeats the last flip" where_am_i Shuffle "$flip_said"
+if [ -n "$leaked" ]; then
+  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip push button"
+  focused=Flip
+fi
 
-press alt+d 4
-check "Alt+D, 4 says four decks and that Flip waits for a shuffle" \
-  heard "(notification )?4 decks, Flip waits for a shuffle" >/dev/null
-press Return
-check "Enter on Shuffle says the four-deck shoe" heard "(notification )?shuffled, 208 cards" >/dev/null
-press Return
-check "the first flip of it names four cards and 204 left" \
-  heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)" >/dev/null
-press KP_Enter
-check "where-am-I on Flip repeats that flip" \
-  heard "Flip push button ($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)" >/dev/null
+# The About box: Orca reads its title and text as it opens, then the OK button; the text can be
+# reviewed; each way of closing it brings Orca back to the focused button. (With a screen
+# reader the keypad's Enter is where-am-I, not a key for the box.)
+about_gone() { ! xdotool search --onlyvisible --name '^About $' >/dev/null 2>&1; }
+about_place() { # the box's client area on the screen: x y width
+  local about
+  about=$(xdotool search --onlyvisible --name '^About $' 2>/dev/null | head -n 1) || return 1
+  xwininfo -id "$about" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $2 } END { print x, y, w }'
+}
+for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
+  choose "About... to be closed by $way" a "About\.\.\." a
+  must "the About box opens: Orca says its title, name, version and address" \
+    heard "About +dialog,? Vantrel, Version [0-9.]+, https?://[^ ]+"
+  text_at=$said_at
+  must "  then the OK button" heard "OK push button"
+  must "  in that order" before "$text_at" "$said_at"
+  if [ "$way" = Enter ]; then
+    press "review of the About box" KP_Add KP_Add
+    review() { since_mark | tr '\n' ' '; }
+    in_the_box() { review | grep -E -q "Vantrel +Version [0-9.]+ +https?://[^ ]+ +OK"; }
+    must "flat review reads the box's name, version, address and OK" within "$patience" in_the_box
+  fi
+  read -r x y width < <(about_place)
+  case $way in
+    Enter) press "$way closes the About box" Return ;;
+    space) press "$way closes the About box" space ;;
+    Alt+F4) press "$way closes the About box" alt+F4 ;;
+    "a click on OK")
+      quiet
+      mark
+      step="$way closes the About box"
+      xdotool mousemove $((x + 148)) $((y + 121)) click 1
+      ;;
+    *)
+      quiet
+      mark
+      step="$way closes the About box"
+      # openbox's close button, the last at the right of the title bar.
+      xdotool mousemove $((x + width - 9)) $((y - 10)) click 1
+      ;;
+  esac
+  must "$way closes the About box" within "$patience" about_gone
+  must "  and Orca names the focused $focused button" heard "$focused push button"
+done
 
-# Flat review reads the whole window, not only the panel that holds the focus.
-press KP_Add KP_Add
+# Another window and back, with the window manager's Alt+Tab: Orca names the focused button
+# again. (Moved by a program rather than a key, the focus would leave Orca none the wiser.)
+press "a switch to another window" alt+Tab
+step="a switch to another window"
+must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
+press "a switch back to the trainer" alt+Tab
+must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
+must "  and Orca names the focused $focused button" heard "$focused push button"
+
+choose "Alt+D, 4" d "1 deck( checked)?" 4
+must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
+  eval 'heard "(notification )?4 decks, Flip waits for a shuffle" && once "4 decks, Flip waits for a shuffle"'
+if [ "$focused" = Flip ]; then
+  # Flip, which had the focus, waits for a shuffle, and no control has the focus: Tab.
+  press "Tab to Shuffle" Tab
+  must "Tab goes to Shuffle" heard "Shuffle push button"
+fi
+press "Enter on Shuffle" Return
+must "Enter on Shuffle says the four-deck shoe, once" \
+  eval 'heard "(notification )?shuffled, 208 cards" && once "shuffled, 208 cards"'
+press "the first flip of four decks" Return
+must "the first flip of it names four cards and 204 left" \
+  heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
+flip_said=${said#notification }
+flip_said=${flip_said%.}
+must "where-am-I on Flip repeats that flip" where_am_i Flip "$flip_said"
+[ -n "$leaked" ] && flip_said=$leaked
+# The figures the last flip left: the cards left, and the count as the window shows it.
+left=$(grep -E -o "[0-9]+ left" <<<"$flip_said" | cut -d' ' -f1)
+running=$(sed -E 's/.*count (plus )?//; s/minus /-/' <<<"$flip_said")
+
+# Flat review reads the whole window, not only the panel that holds the focus, and the count's
+# figure after the count was hidden and shown again.
+press "flat review" KP_Add KP_Add
 review() { since_mark | tr '\n' ' '; }
-in_order() { review | grep -E -q "Cards left.*204.*Count.*($card.*){4}.*Shuffle.*Flip"; }
-check "flat review reads the figures, the cards on the table and both buttons" eventually in_order
+in_order() { review | grep -E -q "Cards left $left Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
+must "flat review reads the figures with the count, the cards on the table and both buttons" \
+  within "$patience" in_order
 
-echo "What Orca said:"
-screenreader_spoken | sed 's/^/    /'
-
-checks_done
+report
