@@ -51,7 +51,7 @@ since() { # LINE PATTERN: logged after that line
   seen "the log's last line: $(tail -n 1 "$log")"
   tail -n +"$1" "$log" | grep -q -- "$2"
 }
-screen() { import -silent -window "$output" png:- 2>/dev/null | md5sum; }
+screen() { timeout 10 import -silent -window "$output" png:- 2>/dev/null | md5sum; }
 
 # The window with its title bar: the designed 450 x 225 inside Qt's own frame.
 check "the window opens at its size" eventually logged 'set_window_geometry(0, 0, 456, 258)'
