@@ -57,7 +57,8 @@ EOF
     { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
 
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
+  # No key repeats within any wait: a key held down (as over a button) is pressed once.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -ardelay 65000 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   XSESSION_XVFB=$!
   xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
