@@ -68,7 +68,7 @@ wm_name() { xprop -id "$win" WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
   /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}'; }
 # The menu bar and the top of the window: the direction, the style and a style sheet show there.
-look() { import -silent -window "$win" -crop 450x60+0+0 +repage ppm:- 2>/dev/null | md5sum; }
+look() { timeout 10 import -silent -window "$win" -crop 450x60+0+0 +repage ppm:- 2>/dev/null | md5sum; }
 fits() { # WxH+X+Y inside the screen
   local w h x y
   IFS='x+' read -r w h x y <<<"$1"

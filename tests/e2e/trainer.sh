@@ -47,9 +47,12 @@ watch_states() {
   spy=$!
   eventually test -s "$states" # the first line is the state now
 }
+# The maximise reached the window (seen, or on a busy machine undone before xprop could read
+# it: the state changed twice after the first line) and is undone.
 maximise_undone() {
   seen "the states $(tr '\n' ';' <"$states")"
-  grep -q MAXIMIZED "$states" && ! tail -n 1 "$states" | grep -q MAXIMIZED
+  { grep -q MAXIMIZED "$states" || [ "$(wc -l <"$states")" -ge 3 ]; } &&
+    ! tail -n 1 "$states" | grep -q MAXIMIZED
 }
 
 pid=

@@ -22,9 +22,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A desktop shell without its panel, whose clock would change the screen by itself.
+# A desktop shell without its panel, whose clock would change the screen by itself, and with
+# no key repeat, so that a key can be held while the program opens a menu.
 config=$XSESSION_DIR/weston.ini
-printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$config"
+printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n[keyboard]\nrepeat-rate=0\n' >"$config"
 timeout $((8 * VANTREL_WAIT)) weston --backend=x11-backend.so --socket=vantrel-wayland --width=1024 \
   --height=700 --config="$config" >"$XSESSION_DIR/weston.log" 2>&1 &
 weston_pid=$!
@@ -35,6 +36,9 @@ weston_output() { xdotool search --class "Weston Compositor" 2>/dev/null | head 
 output=$(eventually weston_output) ||
   { echo "weston shows no output:"; tail -5 "$XSESSION_DIR/weston.log"; exit 1; }
 xsession_activate "$output"
+# The pointer rests outside the compositor's output: a pointer that enters the window as a menu
+# opens moves Qt's highlight off the menu's first item.
+xdotool mousemove 1279 799
 
 log=$XSESSION_DIR/wayland.log
 WAYLAND_DISPLAY=vantrel-wayland QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
@@ -47,7 +51,7 @@ since() { # LINE PATTERN: logged after that line
   seen "the log's last line: $(tail -n 1 "$log")"
   tail -n +"$1" "$log" | grep -q -- "$2"
 }
-screen() { import -silent -window "$output" png:- 2>/dev/null | md5sum; }
+screen() { timeout 10 import -silent -window "$output" png:- 2>/dev/null | md5sum; }
 
 # The window with its title bar: the designed 450 x 225 inside Qt's own frame.
 check "the window opens at its size" eventually logged 'set_window_geometry(0, 0, 456, 258)'
@@ -74,15 +78,21 @@ for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+
     "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '456, 258'"
 done
 
+# The compositor grants a menu its grab only while the key that opened it is held: Alt+G stays
+# down until the menu is open, as a person's fingers do.
 mark=$(lines)
-xdotool key alt+g
-check "Alt+G opens the Game menu" eventually since "$mark" 'xdg_popup@[0-9]*\.configure('
-xdotool key Return # Exit
+xdotool keydown alt+g
+# Open: the compositor has placed it and not dismissed it.
+menu_open() { since "$mark" '] xdg_popup@[0-9]*\.configure(' && ! since "$mark" 'popup_done'; }
+check "Alt+G opens the Game menu" eventually menu_open
+xdotool keyup alt+g
+xdotool key e # Exit
 ended() {
-  seen "the program still runs; its log since Alt+G ends: $(tail -n +"$mark" "$log" | tail -n 4)"
+  seen "the program still runs; its keys and popups since Alt+G:
+$(tail -n +"$mark" "$log" | grep -E 'wl_keyboard|popup|wl_pointer')"
   ! kill -0 "$pid" 2>/dev/null
 }
-check "and Enter on Exit ends it" eventually ended
+check "and E, Exit, ends it" eventually ended
 wait "$pid"
 code=$?
 pid=

@@ -57,7 +57,8 @@ EOF
     { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
 
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
+  # No key repeats within any wait: a key held down (as over a button) is pressed once.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -ardelay 65000 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   XSESSION_XVFB=$!
   xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
@@ -165,7 +166,7 @@ xsession_focused() { same "$1" xdotool getactivewindow; }
 # The colour of one pixel of a window, as "r,g,b".
 xsession_pixel() {
   local id=$1 x=$2 y=$3
-  import -silent -window "$id" -crop "1x1+${x}+${y}" +repage txt:- 2>/dev/null \
+  timeout 10 import -silent -window "$id" -crop "1x1+${x}+${y}" +repage txt:- 2>/dev/null \
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
@@ -177,19 +178,22 @@ vantrel_client_top() { eventually vantrel_back_edge "$1"; }
 vantrel_back_edge() {
   local y
   # One column from 50 pixels down: the table's colour, then the back's black edge.
-  y=$(import -silent -window "$1" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
+  y=$(timeout 10 import -silent -window "$1" -crop 1x61+40+50 +repage txt:- 2>/dev/null |
     awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
   [ -n "$y" ] && echo "$y" && return 0
   seen "no card back's edge in column 40 of the window"
   return 1
 }
 
+# Each picture is read within ten seconds: ImageMagick's import can stop for good on a busy
+# server, and a read that hangs would stop the wait that asked for it.
+
 # Parts of the trainer's client area, each as a checksum of its pixels that changes when they
 # do, from the window id and the client area's top (vantrel_client_top). A window that cannot
 # be read gives nothing and fails.
 vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
   local sum
-  sum=$(import -silent -window "$1" -crop "${5}x${6}+${3}+$(($2 + $4))" +repage ppm:- \
+  sum=$(timeout 10 import -silent -window "$1" -crop "${5}x${6}+${3}+$(($2 + $4))" +repage ppm:- \
     2>/dev/null | md5sum; exit "${PIPESTATUS[0]}") || return 1
   echo "${sum%% *}"
 }
