@@ -202,8 +202,10 @@ without_window "no display, with Qt's plugin diagnostics on" "cannot open the X 
 for request in --version --help; do
   for setting in "-u DISPLAY" QT_QPA_PLATFORM=offscreen "DISPLAY=$DISPLAY"; do
     row="vantrel -maximized $request, env $setting"
+    # LeakSanitizer cannot run under strace, as in launch().
     # shellcheck disable=SC2086 # the setting is env's words
-    env $setting timeout -k 2 10 strace -f -qq -o "$work/trace" -e trace=connect,execve \
+    env $setting ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+      timeout -k 2 10 strace -f -qq -o "$work/trace" -e trace=connect,execve \
       "$program" -maximized "$request" >"$work/out" 2>"$work/err"
     code=$?
     check "$row: it ends with code 0 ($code)" [ "$code" = 0 ]
