@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "bevelpanel.h"
 #include "cardtable.h"
+#include "hideablelabel.h"
 
 #include <QAccessibleWidget>
 
@@ -28,6 +29,9 @@ QAccessibleInterface *withRole(const QString &className, QObject *object)
     // A notification that appears is what a screen reader speaks without the focus moving.
     if (is<Announcer>(className))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    // A count hidden and shown again is reviewed again.
+    if (is<HideableLabel>(className))
+        return static_cast<HideableLabel *>(widget)->makeAccessible();
     return nullptr;
 }
 

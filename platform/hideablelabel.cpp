@@ -1,6 +1,5 @@
 #include "hideablelabel.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
@@ -29,16 +28,9 @@ public:
     }
 };
 
-QAccessibleInterface *hideableLabelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(HideableLabel::staticMetaObject.className()))
-        return new HideableLabelAccessible(static_cast<HideableLabel *>(object));
-    return nullptr;
-}
-
 } // namespace
 
-HideableLabel::HideableLabel(QWidget *parent) : QLabel(parent)
+QAccessibleInterface *HideableLabel::makeAccessible()
 {
-    QAccessible::installFactory(hideableLabelAccessible);
+    return new HideableLabelAccessible(this);
 }

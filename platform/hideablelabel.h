@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 // A label that is hidden and shown again, which a screen reader finds again once it is shown.
 // Qt tells AT-SPI of a hidden or shown widget through the "showing" state alone, while a screen
 // reader keeps the "visible" state it last read: Orca's flat review skipped the count for good
@@ -12,5 +14,8 @@ class HideableLabel : public QLabel
     Q_OBJECT
 
 public:
-    explicit HideableLabel(QWidget *parent = nullptr);
+    using QLabel::QLabel;
+
+    // What a screen reader is told of the label; start-up's accessibility factory hands it out.
+    QAccessibleInterface *makeAccessible();
 };

@@ -64,21 +64,6 @@ heard_now() { # REGEX
   listen
   [ "$(matching "$1")" -gt 0 ]
 }
-heard() { # REGEX
-  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000))
-  until listen && (($(matching "$1") > 0)); do
-    if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      {
-        echo "  [$step] waited ${patience} s for /$1/; Orca said since the key:"
-        since_mark | sed 's/^/    /'
-      } >&2
-      return 1
-    fi
-    sleep 0.05
-  done
-  # Once more outside a subshell, to keep $said and $said_at.
-  matching "$1" >/dev/null
-}
 # A command that must succeed within SECONDS, tried every twentieth of a second.
 within() { # SECONDS COMMAND...
   local seconds=$1 end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
@@ -93,6 +78,11 @@ within() { # SECONDS COMMAND...
     fi
     sleep 0.05
   done
+}
+heard() { # REGEX
+  within "$patience" heard_now "$1" || return 1
+  # Once more outside a subshell, to keep $said and $said_at.
+  matching "$1" >/dev/null
 }
 # Orca has said nothing new for 0.3 s: what the last step made it say is all said.
 quiet() {
