@@ -2,9 +2,14 @@
 # The show command on the X11 window managers of today's desktops: for each, in an X server and
 # a session bus of the test's own, -maximized opens the window maximised on every start with
 # its controls at their places, maximise is not offered once it is restored, -iconic starts it
-# minimised, and a maximise request that is undone leaves the size it had before.
+# minimised, and a maximise request that is undone leaves the size it had before. The requests
+# are also made as a person makes them: the window manager's own keys (bound in its own
+# configuration where it has none by default), a double-click on the title bar, the maximise
+# button where it draws one and its window menu; each must end at the size before, and the
+# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds.
 # Usage: desktops.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (openbox kwin_x11 mutter xfwm4 metacity)
-# VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20).
+# VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20);
+# VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -12,6 +17,7 @@ if [ "${1:-}" != --session ]; then
   program=$1
   shift
   managers=("$@")
+  export VANTREL_FRAMEWATCH=${VANTREL_FRAMEWATCH:-$(dirname "$program")/../tests/vantrel-framewatch}
   [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
   # Everything a session starts carries this mark, also what its bus starts for it (KWin's
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
@@ -54,6 +60,8 @@ fi
 manager=$2
 program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
+framewatch=$VANTREL_FRAMEWATCH
+large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
 source "$here/xsession.sh" # the helpers, not its session
 source "$here/../checks.sh"
 
@@ -65,6 +73,15 @@ within() { # SECONDS COMMAND...
   until "$@"; do
     ((${EPOCHREALTIME/[.,]/} < end)) || return 1
     sleep 0.05
+  done
+}
+# A condition that holds now and at every look for the next two seconds: a state the window
+# manager reached and keeps, not one it passes through.
+steadily() {
+  local end=$((${EPOCHREALTIME/[.,]/} + 2000000))
+  while ((${EPOCHREALTIME/[.,]/} < end)); do
+    "$@" || return 1
+    sleep 0.1
   done
 }
 
@@ -90,6 +107,62 @@ export DISPLAY=":$(head -n 1 "$dir/display")"
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
 
+# The keys a person presses to maximise, each window manager's own. Where one has no key by
+# default for a kind of maximising, its configuration here binds one (Super+V vertically,
+# Super+H horizontally, Super+F fullscreen; openbox binds none by default and gets all four).
+config=$HOME/.config
+case $manager in
+openbox)
+  keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
+    "fullscreen:alt+F11")
+  mkdir -p "$config/openbox"
+  sed 's|<keyboard>|&\
+  <keybind key="A-F10"><action name="ToggleMaximize"/></keybind>\
+  <keybind key="W-v"><action name="ToggleMaximize"><direction>vertical</direction></action></keybind>\
+  <keybind key="W-h"><action name="ToggleMaximize"><direction>horizontal</direction></action></keybind>\
+  <keybind key="A-F11"><action name="ToggleFullscreen"/></keybind>|' /etc/xdg/openbox/rc.xml \
+    >"$config/openbox/rc.xml"
+  ;;
+kwin_x11)
+  keys=("maximise:super+Prior" "maximise vertically:super+v" "maximise horizontally:super+h"
+    "fullscreen:super+f")
+  mkdir -p "$config"
+  cat >"$config/kglobalshortcutsrc" <<'EOF'
+[kwin]
+Window Fullscreen=Meta+F,none,Make Window Fullscreen
+Window Maximize Horizontal=Meta+H,none,Maximize Window Horizontally
+Window Maximize Vertical=Meta+V,none,Maximize Window Vertically
+EOF
+  ;;
+mutter | metacity)
+  keys=("toggle maximised:alt+F10" "maximise:super+Up" "maximise vertically:super+v"
+    "maximise horizontally:super+h" "fullscreen:super+f")
+  export GSETTINGS_BACKEND=keyfile
+  mkdir -p "$config/glib-2.0/settings"
+  cat >"$config/glib-2.0/settings/keyfile" <<'EOF'
+[org/gnome/desktop/wm/keybindings]
+maximize-vertically=['<Super>v']
+maximize-horizontally=['<Super>h']
+toggle-fullscreen=['<Super>f']
+EOF
+  ;;
+xfwm4)
+  keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
+    "fullscreen:alt+F11")
+  mkdir -p "$config/xfce4/xfconf/xfce-perchannel-xml"
+  cat >"$config/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-keyboard-shortcuts" version="1.0">
+  <property name="xfwm4" type="empty">
+    <property name="default" type="empty">
+      <property name="&lt;Super&gt;v" type="string" value="maximize_vert_key"/>
+      <property name="&lt;Super&gt;h" type="string" value="maximize_horiz_key"/>
+    </property>
+  </property>
+</channel>
+EOF
+  ;;
+esac
 case $manager in
 mutter) command=(mutter --x11 --replace) ;;
 *) command=("$manager") ;;
@@ -189,6 +262,113 @@ for size in 450x225 520x300; do
     expect "$manager: $request at $size is undone back to $size" within 10 normal_at "$size"
   done
 done
+
+# The window's frame as the window manager draws it: left, top, width and height on the screen.
+frame_box() {
+  local x y w h l r t b frame
+  read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { x = $4 }
+    /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { print x, y, w, h }')
+  frame=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${frame:-0,0,0,0}"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $t"
+}
+# The windows shown on the screen, for telling that a menu has opened.
+others() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/Map State:/ { m = $3 } /Width:/ { w = $2 }
+      /Height:/ { h = $2 } END { if (m == "IsViewable" && w > 40 && h > 40) print id, w "x" h }'
+  done
+}
+double_click_title() {
+  local x y w h t
+  read -r x y w h t < <(frame_box)
+  xdotool mousemove "$((x + w / 2))" "$((y + t / 2))" click --repeat 2 --delay 60 1
+}
+# A click on the maximise button, RIGHT and DOWN pixels from the frame's top right corner.
+click_button() { # RIGHT DOWN BUTTON
+  local x y w h t
+  read -r x y w h t < <(frame_box)
+  xdotool mousemove "$((x + w - $1))" "$((y + $2))" click "$3"
+}
+# Opens the window menu with KEY, waits until it is shown, then presses the items' KEYS.
+# The pointer is moved off the window first: a menu opened under it starts at the item there.
+menu() { # KEY KEYS...
+  local before
+  xdotool mousemove 1279 799
+  before=$(others)
+  xdotool key "$1"
+  within 20 menu_opened "$before" || return 1
+  shift
+  xdotool key "$@"
+}
+menu_opened() { [ "$(others)" != "$1" ]; }
+
+# A request as a person makes it, with the window focused; the window must end at the size it
+# had before in the normal state, and must not stay at another size for more than large_ms.
+# A window manager may refuse it (mutter, xfwm4 and metacity honour the window's "no maximise").
+# openbox and KWin refuse none: there the request is made again until it is seen, for keys
+# pressed before the window manager has bound them.
+refuses() { [ "$manager" != openbox ] && [ "$manager" != kwin_x11 ]; }
+asked() { # WHAT COMMAND...
+  local what=$1 before watch tries=1 result
+  shift
+  before=$(size)
+  xsession_activate "$win"
+  while :; do
+    "$framewatch" "$win" 5 >"$dir/watch" 2>"$dir/watch.log" &
+    watch=$!
+    within 10 grep -q ready "$dir/watch"
+    "$@"
+    wait "$watch"
+    result=$(tail -n 1 "$dir/watch")
+    case $manager:$result in
+    openbox:unchanged | kwin_x11:unchanged) ((tries++ < 3)) || break ;;
+    *) break ;;
+    esac
+    within 10 normal_at "$before"
+  done
+  expect "$manager: $what is undone back to $before ($result)" within 10 normal_at "$before"
+  case $result in
+  unchanged)
+    check "$manager: $what is refused" refuses ;;
+  back*)
+    read -r _ _ _ _ large _ <<<"$result"
+    echo "  $manager: $what: $(tr '\n' ';' <"$dir/watch.log")"
+    check "$manager: $what is shown larger for $large ms, at most $large_ms" [ "$large" -le "$large_ms" ] ;;
+  *)
+    check "$manager: $what ends at the size before: $result; $(tr '\n' ';' <"$dir/watch.log")" false ;;
+  esac
+}
+
+# Each request a person makes, at a size the user chose.
+xdotool windowsize --sync "$win" 520 300 >/dev/null 2>&1
+within 10 normal_at 520x300
+for key in "${keys[@]}"; do
+  asked "${key%%:*} (${key#*:})" xdotool key "${key#*:}"
+done
+asked "a double-click on the title bar" double_click_title
+case $manager in
+openbox)
+  # Its maximise button maximises with the left button, vertically with the middle one and
+  # horizontally with the right one; the window menu's Maximize is the fourth item from its end.
+  for button in 1 2 3; do
+    asked "the maximise button, mouse button $button" click_button 27 8 "$button"
+  done
+  asked "the window menu's Maximize (alt+space)" menu alt+space Up Up Up Up Return
+  ;;
+kwin_x11)
+  for button in 1 2 3; do
+    asked "the maximise button, mouse button $button" click_button 54 21 "$button"
+  done
+  asked "the window menu's Maximize (alt+F3)" menu alt+F3 x
+  ;;
+xfwm4)
+  # Its window menu greys Maximize out, but offers Fullscreen, fourth from its end.
+  asked "the window menu's Fullscreen (alt+space)" menu alt+space Up Up Up Up Return
+  ;;
+esac
 stop
 
 # Maximised starts: maximised, staying so, with the controls at their places.
