@@ -168,24 +168,32 @@ void MaximizeLock::undoX11States()
         return;
     const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-    for (int i = 0; i < count; ++i) {
-        if (std::find(refused, refusedEnd, states[i]) == refusedEnd)
-            continue;
-        // The window manager owns the state: ask it, as a pager would, to drop this one.
+    std::array<xcb_atom_t, EndRefused - FirstRefused> found{};
+    std::size_t foundCount = 0;
+    // In the lock's order, which puts the two directions of maximising side by side.
+    for (auto atom = refused; atom != refusedEnd; ++atom) {
+        if (std::find(states, states + count, *atom) != states + count)
+            found[foundCount++] = *atom;
+    }
+    free(reply);
+    // The window manager owns the state: ask it, as a pager would, to drop them, two to a
+    // request as the request allows. Both directions of a maximised window go together, or the
+    // window manager lays the window out stretched in one direction on its way back.
+    for (std::size_t i = 0; i < foundCount; i += 2) {
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
         request.window = window;
         request.type = netWmState;
         request.data.data32[0] = 0; // remove
-        request.data.data32[1] = states[i];
+        request.data.data32[1] = found[i];
+        request.data.data32[2] = i + 1 < foundCount ? found[i + 1] : xcb_atom_t(XCB_ATOM_NONE);
         request.data.data32[3] = 1; // from an application
         xcb_send_event(connection, 0,
                        xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&request));
     }
-    free(reply);
     xcb_flush(connection);
 }
 
