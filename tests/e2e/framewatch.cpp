@@ -4,10 +4,11 @@
 //
 // Usage: vantrel-framewatch WINDOW-ID SECONDS
 // Prints "ready CLIENT FRAME" once it listens (sizes as WIDTHxHEIGHT), then, when both are back
-// at those sizes after a change, "back changed MS large MS events N" (MS after ready the first
-// size differed, and for how long either stayed different) and ends with 0. With no change
-// within SECONDS it prints "unchanged" and ends with 0; with a change but not back, "not back"
-// and the sizes last seen, and ends with 1.
+// at those sizes after a change, "back changed MS large MS asked MS events N" (MS after ready
+// the first size differed, for how long either stayed different, and when after the change the
+// window asked the window manager to drop a state, -1 if it did not) and ends with 0. With no
+// change within SECONDS it prints "unchanged" and ends with 0; with a change but not back, "not
+// back" and the sizes last seen, and ends with 1.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -78,6 +79,17 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(connection, client, XCB_CW_EVENT_MASK, &mask);
     if (frame != client)
         xcb_change_window_attributes(connection, frame, XCB_CW_EVENT_MASK, &mask);
+    // A program asks the window manager to change its state with a message sent to the root,
+    // which every client listening there for changes of its children sees too.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootMask);
+    const Owned<xcb_intern_atom_reply_t> netWmState(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 13, "_NET_WM_STATE"),
+                              nullptr),
+        &std::free);
+    if (!netWmState)
+        return 2;
     // Read after listening: a change in between is then seen as an event.
     const Size clientBefore = sizeOf(connection, client);
     const Size frameBefore = sizeOf(connection, frame);
@@ -89,6 +101,8 @@ int main(int argc, char **argv)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point ready = Clock::now();
     Clock::time_point changed;
+    Clock::time_point asked;
+    bool askedSeen = false;
     bool differs = false;
     int events = 0;
     const auto since = [](Clock::time_point from, Clock::time_point to) {
@@ -107,6 +121,17 @@ int main(int argc, char **argv)
         const Clock::time_point at = Clock::now();
         const int type = event->response_type & ~0x80;
         const char *what = "frame";
+        if (type == XCB_CLIENT_MESSAGE) {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event.get());
+            // The window's own first request to drop a state.
+            if (!askedSeen && message->window == client && message->type == netWmState->atom &&
+                message->data.data32[0] == 0) {
+                asked = at;
+                askedSeen = true;
+                std::fprintf(stderr, "%ld ms: asked to drop a state\n", since(ready, at));
+            }
+            continue;
+        }
         if (type == XCB_REPARENT_NOTIFY &&
             reinterpret_cast<const xcb_reparent_notify_event_t *>(event.get())->window == client) {
             // A window manager may take the frame away for fullscreen (metacity) and give it a
@@ -120,6 +145,8 @@ int main(int argc, char **argv)
             const auto *configure =
                 reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
             const Size size{configure->width, configure->height};
+            if (configure->event != configure->window)
+                continue; // seen from the root as well
             if (configure->window == client) {
                 clientNow = size;
                 what = "client";
@@ -140,8 +167,8 @@ int main(int argc, char **argv)
             differs = true;
             changed = at;
         } else if (differs && back) {
-            std::printf("back changed %ld large %ld events %d\n", since(ready, changed),
-                        since(changed, at), events);
+            std::printf("back changed %ld large %ld asked %ld events %d\n", since(ready, changed),
+                        since(changed, at), askedSeen ? since(changed, asked) : -1L, events);
             return 0;
         }
     }
