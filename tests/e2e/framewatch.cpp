@@ -6,7 +6,7 @@
 // Prints "ready CLIENT FRAME" once it listens (sizes as WIDTHxHEIGHT), then, when both are back
 // at those sizes after a change, "back changed MS large MS asked MS events N" (MS after ready
 // the first size differed, for how long either stayed different, and when after the change the
-// window asked the window manager to drop a state, -1 if it did not) and ends with 0. With no
+// window asked the window manager to drop a state, "none" if it did not) and ends with 0. With no
 // change within SECONDS it prints "unchanged" and ends with 0; with a change but not back, "not
 // back" and the sizes last seen, and ends with 1.
 #include <xcb/xcb.h>
@@ -167,8 +167,10 @@ int main(int argc, char **argv)
             differs = true;
             changed = at;
         } else if (differs && back) {
-            std::printf("back changed %ld large %ld asked %ld events %d\n", since(ready, changed),
-                        since(changed, at), askedSeen ? since(changed, asked) : -1L, events);
+            const std::string askedAfter =
+                askedSeen ? std::to_string(since(changed, asked)) : std::string("none");
+            std::printf("back changed %ld large %ld asked %s events %d\n", since(ready, changed),
+                        since(changed, at), askedAfter.c_str(), events);
             return 0;
         }
     }
