@@ -76,7 +76,8 @@ int main(int argc, char **argv)
     }
     xcb_window_t frame = frameOf(connection, client);
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, client, XCB_CW_EVENT_MASK, &mask);
+    const std::uint32_t clientMask = mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, client, XCB_CW_EVENT_MASK, &clientMask);
     if (frame != client)
         xcb_change_window_attributes(connection, frame, XCB_CW_EVENT_MASK, &mask);
     // A program asks the window manager to change its state with a message sent to the root,
@@ -121,6 +122,14 @@ int main(int argc, char **argv)
         const Clock::time_point at = Clock::now();
         const int type = event->response_type & ~0x80;
         const char *what = "frame";
+        if (type == XCB_PROPERTY_NOTIFY) {
+            // When the window manager sets or drops a state, for the log only: from then on the
+            // window can see it.
+            if (reinterpret_cast<const xcb_property_notify_event_t *>(event.get())->atom ==
+                netWmState->atom)
+                std::fprintf(stderr, "%ld ms: state changed\n", since(ready, at));
+            continue;
+        }
         if (type == XCB_CLIENT_MESSAGE) {
             const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event.get());
             // The window's own first request to drop a state.
