@@ -311,6 +311,12 @@ menu_opened() { [ "$(others)" != "$1" ]; }
 # openbox and KWin refuse none: there the request is made again until it is seen, for keys
 # pressed before the window manager has bound them.
 refuses() { [ "$manager" != openbox ] && [ "$manager" != kwin_x11 ]; }
+# How long the window took to ask for the state to be dropped, in the watch's log: from the
+# change, or from the window manager's last new frame for it before the request.
+own_part() {
+  awk '/ ms: (client|frame|new frame) / && start == "" { start = $1 }
+    / ms: new frame / { start = $1 } / ms: asked / { print $1 - start; exit }' "$dir/watch.log"
+}
 large_is_theirs() { # ASKED-MS
   [[ $manager =~ ^(kwin_x11|mutter|metacity)$ && $1 =~ ^-?[0-9]+$ ]] && [ "$1" -le "$large_ms" ]
 }
@@ -337,14 +343,17 @@ asked() { # WHAT COMMAND...
   unchanged)
     check "$manager: $what is refused" refuses ;;
   back*)
-    read -r _ _ _ _ large _ asked _ <<<"$result"
+    read -r _ _ _ _ large _ <<<"$result"
     echo "  $manager: $what: $(tr '\n' ';' <"$dir/watch.log")"
     if [ "$large" -le "$large_ms" ]; then
       check "$manager: $what is shown larger for $large ms, at most $large_ms" true
     else
       # KWin, mutter and metacity take longer than that themselves on a busy machine to lay the
-      # window out again once asked (150 ms measured): there only the window's part is checked.
-      check "$manager: $what is shown larger for $large ms; the window asked after $asked ms, at most $large_ms, and the window manager took the rest" \
+      # window out again once asked (150 ms measured), and metacity gives a window it makes
+      # fullscreen a new frame before the window's request comes through (as long again): there
+      # only the window's part is checked.
+      asked=$(own_part)
+      check "$manager: $what is shown larger for $large ms; the window asked after ${asked:-no} ms of its own, at most $large_ms, and the window manager took the rest" \
         large_is_theirs "$asked"
     fi ;;
   *)
