@@ -27,4 +27,4 @@ VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth 
   weston qt6-wayland)
 # The window managers of today's X11 desktops, for the show command's end-to-end test; about two
 # and a half minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
-VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin)
+VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin kwin-wayland)
