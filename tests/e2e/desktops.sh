@@ -308,10 +308,12 @@ menu_opened() { [ "$(others)" != "$1" ]; }
 
 # A request as a person makes it, with the window focused; the window must end at the size it
 # had before in the normal state, and must not stay at another size for more than large_ms.
-# A window manager may refuse it (mutter, xfwm4 and metacity honour the window's "no maximise").
-# openbox and KWin refuse none: there the request is made again until it is seen, for keys
-# pressed before the window manager has bound them.
-refuses() { [ "$manager" != openbox ] && [ "$manager" != kwin_x11 ]; }
+# mutter, xfwm4 and metacity may refuse a maximise (they honour the window's "no maximise"); a
+# request no window manager refuses (any on openbox and KWin, fullscreen on all) is made again
+# until it is seen, as a person does when the desktop has not taken the first one.
+may_refuse() { # WHAT
+  [[ $manager =~ ^(mutter|xfwm4|metacity)$ && $1 != *ullscreen* ]]
+}
 # How long the window took to ask for the state to be dropped, in the watch's log: from the
 # change, or from the window manager's last new frame for it before the request.
 own_part() {
@@ -333,16 +335,13 @@ asked() { # WHAT COMMAND...
     "$@"
     wait "$watch"
     result=$(tail -n 1 "$dir/watch")
-    case $manager:$result in
-    openbox:unchanged | kwin_x11:unchanged) ((tries++ < 3)) || break ;;
-    *) break ;;
-    esac
+    if [ "$result" != unchanged ] || may_refuse "$what" || ((tries++ >= 3)); then break; fi
     within 10 normal_at "$before"
   done
   expect "$manager: $what is undone back to $before ($result)" within 10 normal_at "$before"
   case $result in
   unchanged)
-    check "$manager: $what is refused" refuses ;;
+    check "$manager: $what is refused" may_refuse "$what" ;;
   back*)
     read -r _ _ _ _ large _ <<<"$result"
     echo "  $manager: $what: $(tr '\n' ';' <"$dir/watch.log")"
