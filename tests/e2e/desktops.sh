@@ -37,6 +37,9 @@ if [ "${1:-}" != --session ]; then
     for pid in $(marked); do kill -KILL "$pid" 2>/dev/null; done
   }
   trap end_marked EXIT
+  # What the bus starts takes the bus's environment: KWin's kglobalaccel5 finds no platform for
+  # its keys under the test runner's QT_QPA_PLATFORM=offscreen.
+  unset QT_QPA_PLATFORM
   log=$(mktemp)
   for manager in "${managers[@]}"; do
     echo "# $manager"
