@@ -101,7 +101,7 @@ weston)
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1; }
-  maximised_size=1024x700 maximised_origin=0,30 designed=456x258
+  maximised_size=1024x700 maximised_origin=3,30 designed=456x258
   ;;
 kwin_wayland)
   # The installed binary carries a file capability that keeps it from starting here; a plain
@@ -133,7 +133,7 @@ EOF
   mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
     >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --name '^mutter$' 2>/dev/null | head -n 1; }
-  maximised_size=800x600 maximised_origin=0,30 designed=456x258
+  maximised_size=800x600 maximised_origin=3,30 designed=456x258
   ;;
 sway)
   # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
@@ -258,12 +258,18 @@ client_origin() {
   back=$(back_at) || return 1
   echo "$((${back%,*} - ${back_offset%,*})),$((${back#*,} - ${back_offset#*,}))"
 }
-# A point of the title bar, as an offset from the client area's top left; Qt's own title bar is
-# 30 pixels high, KWin's Breeze one 37 with its maximise button 48 pixels in from the right.
+# A point of the title bar, as an offset from the client area's top left, or from its top right
+# when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
+# the right, KWin's Breeze one 37 with it 48 pixels in.
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
-  local origin
+  local origin x width
   origin=$(within 10 client_origin) || return 1
-  xdotool mousemove --window "$output" $((${origin%,*} + $1)) $((${origin#*,} + $2)) \
+  width=$(geometry)
+  width=${width%x*}
+  [ "$designed" = 450x225 ] || width=$((width - 6)) # less Qt's frame
+  x=$1
+  ((x >= 0)) || x=$((width + x))
+  xdotool mousemove --window "$output" $((${origin%,*} + x)) $((${origin#*,} + $2)) \
     click --repeat "${3:-1}" --delay 80 1
   xdotool mousemove --window "$output" 1 1
 }
@@ -281,6 +287,21 @@ request() { # NAME SIZE COMMAND...
   fi
   expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark") ms"
+}
+# Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
+# double-click maximise it, that is undone as any other request.
+title_double_click() { # SIZE
+  local mark
+  mark=$(lines)
+  click_title 200 -15 2
+  expect "$compositor: a title-bar double-click moves the window" \
+    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.move('
+  if grew_since "$mark" "$1"; then
+    expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
+    echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark") ms"
+  else
+    expect "$compositor: and leaves it at $1" within 10 at "$1"
+  fi
 }
 # A one-direction maximise: a new size with no state. Whether anything tells it from a resize
 # by the user is being settled; until then it passes back at the size or stretched.
@@ -313,9 +334,14 @@ user_resize() {
   case $compositor in
   weston)
     # Qt's frame: its bottom right corner dragged.
+    # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
+    local mark
     origin=$(within 10 client_origin) || return 1
-    xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) \
-      mousedown 1 mousemove_relative --sync 70 75 mouseup 1
+    mark=$(lines)
+    xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
+    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.resize(' || { xdotool mouseup 1; return 1; }
+    for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
+    xdotool mouseup 1
     ;;
   kwin_wayland | mutter)
     # The compositor's keyboard resize: Alt+F8, the arrows, Enter.
@@ -361,14 +387,14 @@ for round in designed user; do
   weston)
     request "super+shift+m (maximise)" "$size" keys super+shift+m
     request "super+shift+f (fullscreen)" "$size" keys super+shift+f
-    request "a title-bar double-click" "$size" click_title 200 -15 2
-    request "the title-bar maximise button" "$size" click_title 413 -15
+    title_double_click "$size"
+    request "the title-bar maximise button" "$size" click_title -37 -15
     ;;
   kwin_wayland)
     request "Meta+PgUp (maximise)" "$size" keys super+Page_Up
     request "Meta+Shift+F (fullscreen)" "$size" keys super+shift+f
     request "a title-bar double-click" "$size" click_title 200 -18 2
-    request "the title-bar maximise button" "$size" click_title 402 -18
+    request "the title-bar maximise button" "$size" click_title -48 -18
     one_direction "Meta+Shift+V (maximise vertically)" "$size" keys super+shift+v
     one_direction "Meta+Shift+H (maximise horizontally)" "$size" keys super+shift+h
     ;;
@@ -376,8 +402,8 @@ for round in designed user; do
     request "Super+Up (maximise)" "$size" keys super+Up
     request "Alt+F10 (maximise)" "$size" keys alt+F10
     request "Super+F (fullscreen)" "$size" keys super+f
-    request "a title-bar double-click" "$size" click_title 200 -15 2
-    request "the title-bar maximise button" "$size" click_title 413 -15
+    title_double_click "$size"
+    request "the title-bar maximise button" "$size" click_title -37 -15
     one_direction "Super+V (maximise vertically)" "$size" keys super+v
     one_direction "Super+H (maximise horizontally)" "$size" keys super+h
     ;;
@@ -423,6 +449,13 @@ check "$compositor: -maximized opened maximised in $opened of $starts starts" [ 
 # that it asked to be, and that the compositor does not show it.
 case $compositor in
 sway) echo "  $compositor: no minimising: -iconic starts as any window" ;;
+weston)
+  # weston's shell takes the request and shows the window all the same.
+  start -iconic
+  expect "$compositor: -iconic asks the compositor to minimise the window" \
+    within 20 grep -q 'set_minimized()' "$log"
+  stop
+  ;;
 *)
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
