@@ -100,7 +100,7 @@ weston)
   printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$dir/weston.ini"
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
-  output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1; }
+  output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
   maximised_size=1024x700 maximised_origin=3,30 designed=456x258
   ;;
 kwin_wayland)
@@ -117,7 +117,7 @@ Window Fullscreen=Meta+Shift+F,none,Make Window Fullscreen
 EOF
   "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
     --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
-  output_window() { xdotool search --name "KDE Wayland Compositor" 2>/dev/null | head -n 1; }
+  output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
   maximised_size=1280x763 maximised_origin=0,37 designed=450x225
   ;;
 mutter)
@@ -125,14 +125,14 @@ mutter)
   mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
   cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'EOF'
 [org/gnome/desktop/wm/keybindings]
-maximize-vertically=['<Super>v']
-maximize-horizontally=['<Super>h']
+maximize-vertically=['<Shift><Super>v']
+maximize-horizontally=['<Shift><Super>h']
 toggle-fullscreen=['<Super>f']
 EOF
   export GSETTINGS_BACKEND=keyfile
   mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
     >"$dir/compositor.log" 2>&1 &
-  output_window() { xdotool search --name '^mutter$' 2>/dev/null | head -n 1; }
+  output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
   maximised_size=800x600 maximised_origin=3,30 designed=456x258
   ;;
 sway)
@@ -191,7 +191,7 @@ configured() { # the last configure: WxH and the byte length of its list of stat
 }
 since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
 lines() { wc -l <"$log"; }
-seen() { echo "last configure [$(configured)], window geometry $(geometry)"; }
+window_seen() { echo "last configure [$(configured)], window geometry $(geometry)"; }
 # At a size and told nothing larger: a window at the size it asked for, or at the size the
 # compositor told it with a normal state.
 at() { # WxH
@@ -215,7 +215,7 @@ controls_in_place() { # the card back at its place in the maximised client area
 expect() { # WHAT COMMAND...: a check that, failing, says what the window was last seen as
   local what=$1
   shift
-  if "$@"; then check "$what" true; else check "$what; last seen: $(seen)" false; fi
+  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 # Told a size larger than WxH since a line of the log.
 grew_since() { # LINE WxH
@@ -243,7 +243,7 @@ start() { # starts the program with the given arguments; sets pid and log
   WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" "$@" >"$log" 2>&1 &
   pid=$!
-  within 30 grep -q 'ack_configure' "$log" || fail "no configured window within 30 s after vantrel $*"
+  within 30 grep -qs 'ack_configure' "$log" || fail "no configured window within 30 s after vantrel $*"
 }
 stop() { # ends the program as the desktop's close would; it must end with 0
   kill -TERM "$pid" 2>/dev/null
@@ -282,7 +282,7 @@ request() { # NAME SIZE COMMAND...
   mark=$(lines)
   "$@"
   if ! within 10 grew_since "$mark" "$size"; then
-    check "$compositor: $name reached the window; last seen: $(seen)" false
+    check "$compositor: $name reached the window; last seen: $(window_seen)" false
     return
   fi
   expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
@@ -306,25 +306,20 @@ title_double_click() { # SIZE
 # A one-direction maximise: a new size with no state. Whether anything tells it from a resize
 # by the user is being settled; until then it passes back at the size or stretched.
 # TODO(issue 18, point 3): settle this row once the lock's answer for one direction is merged.
-one_direction() { # NAME SIZE COMMAND...
-  local name=$1 size=$2 mark
-  shift 2
+one_direction() { # NAME SIZE KEYS
+  local name=$1 size=$2 mark now
   mark=$(lines)
-  "$@"
+  keys "$3"
   within 10 grew_since "$mark" "$size" || true
   within 5 at "$size" || true
-  local now
   now=$(geometry)
   if [ "$now" = "$size" ]; then
     check "$compositor: $name at $size is back at $size (TODO row)" true
   else
     check "$compositor: $name at $size stays at $now, as a resize by the user (TODO row)" true
-    # Back to the size before, for the rows that follow.
-    case $compositor in
-    kwin_wayland) keys super+shift+"${name: -1}" ;;
-    mutter) keys super+"${name: -1}" ;;
-    esac
-    within 10 at "$size" || true
+    # The same keys take it back, for the rows that follow.
+    keys "$3"
+    expect "$compositor: $name again returns to $size" within 10 at "$size"
   fi
 }
 
@@ -343,7 +338,20 @@ user_resize() {
     for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
     xdotool mouseup 1
     ;;
-  kwin_wayland | mutter)
+  kwin_wayland)
+    # KWin's scripting sets the frame's size, which reaches the window as a user's drag does
+    # (its keyboard resize did not reach a window in this nested KWin).
+    cat >"$dir/resize.js" <<'EOF'
+var frame = workspace.activeClient.frameGeometry;
+workspace.activeClient.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
+                                        height: frame.height + 75};
+EOF
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+      --method org.kde.kwin.Scripting.loadScript "$dir/resize.js" vantrel-resize >/dev/null &&
+      gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.start >/dev/null
+    ;;
+  mutter)
     # The compositor's keyboard resize: Alt+F8, the arrows, Enter.
     local mark
     mark=$(lines)
@@ -352,16 +360,19 @@ user_resize() {
     within 5 since "$mark" 'wl_keyboard@[0-9]*\.leave' || true
     keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
     ;;
-  sway) swaymsg "[pid=$pid] resize set 520 300" >/dev/null ;;
+  sway) sway_do resize set 520 300 ;;
   esac
 }
+
+sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the window
 
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
 if [ "$compositor" = sway ]; then
   expect "$compositor: a normal start tiles the window at $maximised_size" \
     within 30 at "$maximised_size"
-  swaymsg "[pid=$pid] floating enable" >/dev/null
+  request "swaymsg fullscreen, tiled," "$maximised_size" sway_do fullscreen enable
+  sway_do floating toggle
 fi
 expect "$compositor: a normal start shows the window at $designed" within 30 at "$designed"
 
@@ -377,7 +388,7 @@ for round in designed user; do
       size=$(geometry)
       echo "  $compositor: resized by the user to $size"
     else
-      check "$compositor: the user's resize reached the window; last seen: $(seen)" false
+      check "$compositor: the user's resize reached the window; last seen: $(window_seen)" false
       break
     fi
   else
@@ -395,8 +406,8 @@ for round in designed user; do
     request "Meta+Shift+F (fullscreen)" "$size" keys super+shift+f
     request "a title-bar double-click" "$size" click_title 200 -18 2
     request "the title-bar maximise button" "$size" click_title -48 -18
-    one_direction "Meta+Shift+V (maximise vertically)" "$size" keys super+shift+v
-    one_direction "Meta+Shift+H (maximise horizontally)" "$size" keys super+shift+h
+    one_direction "Meta+Shift+V (maximise vertically)" "$size" super+shift+v
+    one_direction "Meta+Shift+H (maximise horizontally)" "$size" super+shift+h
     ;;
   mutter)
     request "Super+Up (maximise)" "$size" keys super+Up
@@ -404,11 +415,11 @@ for round in designed user; do
     request "Super+F (fullscreen)" "$size" keys super+f
     title_double_click "$size"
     request "the title-bar maximise button" "$size" click_title -37 -15
-    one_direction "Super+V (maximise vertically)" "$size" keys super+v
-    one_direction "Super+H (maximise horizontally)" "$size" keys super+h
+    one_direction "Shift+Super+V (maximise vertically)" "$size" super+shift+v
+    one_direction "Shift+Super+H (maximise horizontally)" "$size" super+shift+h
     ;;
   sway)
-    request "swaymsg fullscreen" "$size" swaymsg "[pid=$pid] fullscreen enable"
+    request "swaymsg fullscreen" "$size" sway_do fullscreen enable
     ;;
   esac
 done
@@ -439,7 +450,7 @@ for i in $(seq "$starts"); do
   if within 30 maximised && within 10 controls_in_place && maximised; then
     opened=$((opened + 1))
   else
-    echo "  $compositor: start $i: not maximised with the controls at their places: $(seen), card back at ${measured_back:-?}"
+    echo "  $compositor: start $i: not maximised with the controls at their places: $(window_seen), card back at ${measured_back:-?}"
   fi
   stop
 done
