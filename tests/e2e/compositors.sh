@@ -223,16 +223,15 @@ grew_since() { # LINE WxH
     awk -F'[(,]' -v w="${2%x*}" -v h="${2#*x}" '$2 + 0 > w || $3 + 0 > h { found = 1 }
       END { exit !found }'
 }
-# How long a large frame (maximised or fullscreen) was on screen: from the commit that showed
-# it to the next commit at a smaller window geometry, in the log's milliseconds.
-shown_ms() { # FROM-LINE
-  tail -n +"$1" "$log" | awk '
-    /set_window_geometry\(/ { match($0, /\(0, 0, [0-9]+, [0-9]+\)/)
-                              split(substr($0, RSTART + 7, RLENGTH - 8), g, ", ")
-                              large = g[1] * g[2] > 400000 }
+# How long a frame of another size (maximised or fullscreen) was on screen: from the commit
+# that showed it to the commit after the window geometry was back at SIZE, in the log's
+# milliseconds.
+shown_ms() { # FROM-LINE SIZE
+  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" '
+    /set_window_geometry\(/ { other = index($0, size) == 0 }
     /wl_surface@[0-9]+\.commit\(\)/ { t = substr($1, 2) + 0
-                                      if (large && !from) from = t
-                                      if (!large && from && !to) to = t }
+                                      if (other && !from) from = t
+                                      if (!other && from && !to) to = t }
     END { if (from && to) printf "%d", to - from; else printf "?" }'
 }
 
@@ -286,7 +285,7 @@ request() { # NAME SIZE COMMAND...
     return
   fi
   expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
-  echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark") ms"
+  echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
 }
 # Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
 # double-click maximise it, that is undone as any other request.
@@ -298,7 +297,7 @@ title_double_click() { # SIZE
     within 10 since "$mark" 'xdg_toplevel@[0-9]*\.move('
   if grew_since "$mark" "$1"; then
     expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
-    echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark") ms"
+    echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
   else
     expect "$compositor: and leaves it at $1" within 10 at "$1"
   fi
