@@ -18,33 +18,60 @@ namespace {
 constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Where each atom stands in the lock's list: the window manager's state property, the states
-// refused, and the Motif hints.
+// refused, the Motif hints and the window manager's list of the actions it allows.
 constexpr std::size_t NetWmState = 0;
 constexpr std::size_t FirstRefused = 1;
 constexpr std::size_t EndRefused = 4;
 constexpr std::size_t MotifWmHints = 4;
+constexpr std::size_t NetWmAllowedActions = 5;
+constexpr std::size_t NetActiveWindow = 6;
 
-// The Motif hints' fields and the function bit of maximising, as window managers read them.
+// The Motif hints' fields and the function bits of minimising and maximising, as window
+// managers read them.
 constexpr int MotifHintFields = 5;
 constexpr std::uint32_t MotifFunctions = 1;
+constexpr std::uint32_t MotifMinimizeFunction = 1U << 3;
 constexpr std::uint32_t MotifMaximizeFunction = 1U << 4;
 
+// How long the lock waits for the window manager to publish its allowed actions after the
+// first of the two writes that take maximising back; xfwm4 publishes none then.
+constexpr int PublishWait = 1000;
+
 // The atoms of the lock's list, asked for in one round trip.
-std::array<std::uint32_t, 5> stateAtoms(xcb_connection_t *connection)
+std::array<std::uint32_t, 7> stateAtoms(xcb_connection_t *connection)
 {
-    constexpr std::array<const char *, 5> Names = {"_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+    constexpr std::array<const char *, 6> Names = {"_NET_WM_STATE",
+                                                   "_NET_WM_STATE_MAXIMIZED_VERT",
                                                    "_NET_WM_STATE_MAXIMIZED_HORZ",
-                                                   "_NET_WM_STATE_FULLSCREEN", "_MOTIF_WM_HINTS"};
-    std::array<xcb_intern_atom_cookie_t, 5> cookies{};
+                                                   "_NET_WM_STATE_FULLSCREEN",
+                                                   "_MOTIF_WM_HINTS",
+                                                   "_NET_WM_ALLOWED_ACTIONS"};
+    std::array<xcb_intern_atom_cookie_t, 7> cookies{};
     for (std::size_t i = 0; i < Names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Names[i])), Names[i]);
-    std::array<std::uint32_t, 5> atoms{};
+    std::array<std::uint32_t, 7> atoms{};
     for (std::size_t i = 0; i < Names.size(); ++i) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
         atoms[i] = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
         free(reply);
     }
     return atoms;
+}
+
+// Sends the window manager a request about the window, as the window manager specification
+// has clients do.
+void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
+                      const std::array<std::uint32_t, 4> &data)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = type;
+    std::copy(data.begin(), data.end(), request.data.data32);
+    xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
 }
 
 xcb_connection_t *x11Connection()
@@ -147,10 +174,14 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    // Only a change of the window manager's state on this window.
-    if (property->window == xcb_window_t(m_window->internalWinId()) &&
-        property->atom == m_atoms[NetWmState])
+    // Only a change of the window manager's state on this window, or its list of allowed
+    // actions published while the minimising function is away.
+    if (property->window != xcb_window_t(m_window->internalWinId()))
+        return false;
+    if (property->atom == m_atoms[NetWmState])
         undoX11States();
+    else if (property->atom == m_atoms[NetWmAllowedActions] && m_minimizeAway)
+        returnX11Minimize();
     return false;
 }
 
@@ -172,18 +203,7 @@ void MaximizeLock::undoX11States()
         if (std::find(refused, refusedEnd, states[i]) == refusedEnd)
             continue;
         // The window manager owns the state: ask it, as a pager would, to drop this one.
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window;
-        request.type = netWmState;
-        request.data.data32[0] = 0; // remove
-        request.data.data32[1] = states[i];
-        request.data.data32[3] = 1; // from an application
-        xcb_send_event(connection, 0,
-                       xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&request));
+        askWindowManager(connection, window, netWmState, {0 /* remove */, states[i], 0, 1});
     }
     free(reply);
     xcb_flush(connection);
@@ -195,6 +215,44 @@ void MaximizeLock::offerX11Maximize(bool offered)
     if (!connection || offered == m_maximizeOffered)
         return;
     m_maximizeOffered = offered;
+    // mutter and metacity publish a change of the maximising function in their allowed actions
+    // (and their title bar) only together with a change of another function: with it taken
+    // back, minimising goes away too until the window manager has published that, or for a
+    // moment with one that does not.
+    writeX11Functions(MotifMaximizeFunction, offered, offered ? 0 : MotifMinimizeFunction);
+    if (offered)
+        return;
+    m_minimizeAway = true;
+    QTimer::singleShot(PublishWait, this, &MaximizeLock::returnX11Minimize);
+    republishX11Actions();
+}
+
+void MaximizeLock::returnX11Minimize()
+{
+    if (!m_minimizeAway)
+        return;
+    m_minimizeAway = false;
+    writeX11Functions(MotifMinimizeFunction, true);
+    republishX11Actions();
+}
+
+void MaximizeLock::republishX11Actions()
+{
+    // xfwm4 publishes its allowed actions when it shows a window, as it does for a request to
+    // activate one; an active window only asks for what it has. Qt sends no request for a
+    // window that is active already.
+    if (!m_window->isActiveWindow())
+        return;
+    xcb_connection_t *connection = x11Connection();
+    askWindowManager(connection, xcb_window_t(m_window->internalWinId()), m_atoms[NetActiveWindow],
+                     {1 /* from an application */, XCB_CURRENT_TIME});
+    xcb_flush(connection);
+}
+
+void MaximizeLock::writeX11Functions(std::uint32_t functions, bool allowed,
+                                     std::uint32_t removedForNow)
+{
+    xcb_connection_t *connection = x11Connection();
     // Qt wrote the hints as the window was created, and writes them again only when its flags
     // change; changed here, they stay as written. Creating the window now, before it is shown,
     // is what showing it would do.
@@ -212,10 +270,11 @@ void MaximizeLock::offerX11Maximize(bool offered)
         // The functions field lists what the window allows once its flag is set; without the
         // flag, everything is.
         if (fields[0] & MotifFunctions) {
-            if (offered)
-                fields[1] |= MotifMaximizeFunction;
+            if (allowed)
+                fields[1] |= functions;
             else
-                fields[1] &= ~MotifMaximizeFunction;
+                fields[1] &= ~functions;
+            fields[1] &= ~removedForNow;
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hints, hints, 32,
                                 MotifHintFields, fields.data());
             xcb_flush(connection);

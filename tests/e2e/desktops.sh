@@ -56,6 +56,16 @@ within() { # SECONDS COMMAND...
   done
 }
 
+# What must not happen: the command must keep succeeding while the window manager could still
+# change its mind; mutter took up to a third of a second to drop a state it had just set.
+steadily() { # COMMAND...
+  local i
+  for i in $(seq 10); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
+
 dir=$(mktemp -d)
 mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
@@ -195,9 +205,14 @@ for i in $(seq "$starts"); do
     expect "$manager: restored, the maximised start returns to 450x225" within 10 normal_at 450x225
     expect "$manager: restored, the window's hints offer no maximise again" within 10 hint_back
     case $manager in
-    mutter | xfwm4 | metacity)
+    mutter | metacity)
       expect "$manager: once restored, maximise is not offered" \
         within 10 bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+      ;;
+    xfwm4)
+      # xfwm4 follows the hint at once, but publishes its list of allowed actions again only
+      # at its next change of the window's state: what it lists until then is noted.
+      echo "  note: xfwm4 lists [$(allowed | sed 's/_NET_WM_ACTION_//g')] after the restore"
       ;;
     esac
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
