@@ -3,8 +3,9 @@
 # each, in an X server (sway: headless) and a session bus of the test's own, -maximized opens
 # the window maximised on every start with its controls at their places, -iconic asks to start
 # minimised, every maximise and fullscreen request the compositor offers is undone back to the
-# size the window had before, and after a key combination the compositor took, Enter shuffles
-# and flips at once.
+# size the window had before (a maximise in one direction, which reaches the window as a plain
+# new size, is kept as a resize), and after a key combination the compositor took, Enter
+# shuffles and flips at once.
 # Usage: compositors.sh PATH-TO-vantrel [COMPOSITOR...]   (weston kwin_wayland mutter sway)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per compositor (20).
 #
@@ -49,6 +50,7 @@ program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 source "$here/xsession.sh" # the helpers, not its session
 source "$here/../checks.sh"
+source "$here/one-direction.sh"
 
 # A command that must succeed within SECONDS, tried every twentieth of a second.
 within() { # SECONDS COMMAND...
@@ -302,24 +304,12 @@ title_double_click() { # SIZE
     expect "$compositor: and leaves it at $1" within 10 at "$1"
   fi
 }
-# A one-direction maximise: a new size with no state. Whether anything tells it from a resize
-# by the user is being settled; until then it passes back at the size or stretched.
-# TODO(issue 18, point 3): settle this row once the lock's answer for one direction is merged.
+# A one-direction maximise (KWin, mutter) reaches the window as a new size with no state: the
+# program cannot tell it from a resize by hand and keeps it (tests/e2e/one-direction.sh); the
+# same keys again bring the window back to the size before.
 one_direction() { # NAME SIZE KEYS
-  local name=$1 size=$2 mark now
-  mark=$(lines)
-  keys "$3"
-  within 10 grew_since "$mark" "$size" || true
-  within 5 at "$size" || true
-  now=$(geometry)
-  if [ "$now" = "$size" ]; then
-    check "$compositor: $name at $size is back at $size (TODO row)" true
-  else
-    check "$compositor: $name at $size stays at $now, as a resize by the user (TODO row)" true
-    # The same keys take it back, for the rows that follow.
-    keys "$3"
-    expect "$compositor: $name again returns to $size" within 10 at "$size"
-  fi
+  echo "  $compositor: $1 at $2"
+  one_direction_check "$compositor" "$log" "${2/x/, }" keys "$3"
 }
 
 # A resize by the user, where the compositor lets the test make one: to 520 x 300 or near it.
