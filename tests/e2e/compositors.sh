@@ -88,7 +88,8 @@ if [ "$compositor" != sway ]; then
     >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
   within 10 test -s "$dir/display" || fail "the X server did not start"
-  export DISPLAY=":$(head -n 1 "$dir/display")"
+  DISPLAY=":$(head -n 1 "$dir/display")"
+  export DISPLAY
   dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
 fi
 
@@ -357,6 +358,14 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
+# The compositors' keys act on the window with the keyboard; weston hands it out on the first
+# click into the window.
+has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter' "$log"; }
+if [ "$compositor" != sway ] && ! within 5 has_keyboard; then
+  origin=$(within 10 client_origin) &&
+    xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
+  expect "$compositor: the window has the keyboard" within 20 has_keyboard
+fi
 if [ "$compositor" = sway ]; then
   expect "$compositor: a normal start tiles the window at $maximised_size" \
     within 30 at "$maximised_size"
