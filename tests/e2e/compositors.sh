@@ -68,10 +68,9 @@ mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
 unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
   DISPLAY
-xvfb= server= pid= typist=
+xvfb= server= pid=
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
-  [ -z "$typist" ] || xsession_end "$typist"
   [ -z "$server" ] || xsession_end "$server"
   [ -z "$xvfb" ] || xsession_end "$xvfb"
   rm -rf "$dir"
