@@ -227,14 +227,18 @@ grew_since() { # LINE WxH
 }
 # How long a frame of another size (maximised or fullscreen) was on screen: from the commit
 # that showed it to the commit after the window geometry was back at SIZE, in the log's
-# milliseconds.
+# milliseconds (a 32-bit count of microseconds, printed right-aligned, that wraps every 71
+# minutes: a span across the wrap gives "?").
 shown_ms() { # FROM-LINE SIZE
   tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" '
     /set_window_geometry\(/ { other = index($0, size) == 0 }
-    /wl_surface@[0-9]+\.commit\(\)/ { t = substr($1, 2) + 0
-                                      if (other && !from) from = t
-                                      if (!other && from && !to) to = t }
-    END { if (from && to) printf "%d", to - from; else printf "?" }'
+    /wl_surface@[0-9]+\.commit\(\)/ {
+      match($0, /[0-9]+\.[0-9]+/)
+      t = substr($0, RSTART, RLENGTH) + 0
+      if (other && !from) from = t
+      if (!other && from && !to) to = t
+    }
+    END { if (from && to >= from) printf "%d", to - from; else printf "?" }'
 }
 
 runs=0
