@@ -25,6 +25,8 @@ VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth 
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   python3-speechd at-spi2-core libglib2.0-bin
   weston qt6-wayland)
-# The window managers of today's X11 desktops, for the show command's end-to-end test; about two
-# and a half minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
-VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin kwin-wayland)
+# The window managers of today's X11 desktops and their Wayland compositors, for the show
+# command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half
+# minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
+VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin kwin-wayland
+  sway grim)

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -22,6 +23,9 @@ QList<QPoint> corners(int slot)
     const QPoint o = CardTable::slotPosition(slot);
     return {o, o + QPoint(72, 0), o + QPoint(0, 96), o + QPoint(72, 96)};
 }
+
+// What reaches the window from the desktop while Alt is down, or after it is released.
+enum Happening { Nothing, Maximized, OtherKeyReleased };
 
 } // namespace
 
@@ -44,6 +48,8 @@ private slots:
     void menusFollowTheirRules_data();
     void menusFollowTheirRules();
     void choosingAnItemWhileFlipHasTheFocusLeavesNoFocus();
+    void anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas_data();
+    void anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas();
     void theHiddenCountKeepsCounting();
     void exitClosesTheWindowAndFreesTheShoe();
     void theTableStartsWithTheBackInSlotOne();
@@ -331,6 +337,58 @@ void TestTrainerWindow::choosingAnItemWhileFlipHasTheFocusLeavesNoFocus()
         t.key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
     }
+}
+
+void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas_data()
+{
+    QTest::addColumn<int>("whileAltDown");
+    QTest::addColumn<int>("afterAlt");
+    QTest::addColumn<bool>("menuBarTakesTheKeyboard");
+    QTest::newRow("Alt alone gives the menu bar the keyboard")
+        << int(Nothing) << int(Nothing) << true;
+    QTest::newRow("Alt whose combination maximised the window leaves it on Shuffle")
+        << int(Maximized) << int(Nothing) << false;
+    // mutter on Wayland: Alt+F10 maximises; Alt+F5 on a normal window does nothing visible.
+    QTest::newRow("a key whose press the desktop took, released after Alt, leaves it on Shuffle")
+        << int(Nothing) << int(OtherKeyReleased) << false;
+    QTest::newRow("and so it does released before Alt")
+        << int(OtherKeyReleased) << int(Nothing) << false;
+    QTest::newRow("and so does mutter's Alt+F10, which does both")
+        << int(Maximized) << int(OtherKeyReleased) << false;
+}
+
+void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas()
+{
+    QFETCH(int, whileAltDown);
+    QFETCH(int, afterAlt);
+    QFETCH(bool, menuBarTakesTheKeyboard);
+
+    TrainerFixture t;
+    // Keys as the platform delivers them, through the window, with the menu bar's Alt handling.
+    QWindow *window = t.window->windowHandle();
+    QVERIFY(window);
+    const auto happen = [&](int what, Qt::KeyboardModifiers held) {
+        if (what == Maximized)
+            t.window->setWindowState(Qt::WindowMaximized);
+        else if (what == OtherKeyReleased)
+            QTest::keyRelease(window, Qt::Key_F10, held);
+    };
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    happen(whileAltDown, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    happen(afterAlt, Qt::NoModifier);
+    QCOMPARE(qobject_cast<QMenuBar *>(QApplication::focusWidget()) != nullptr,
+             menuBarTakesTheKeyboard);
+    if (menuBarTakesTheKeyboard)
+        return;
+    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    QVERIFY(!t.window->menuBar()->activeAction());
+    // Enter shuffles and flips at once.
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(t.text("Label2"), "51");
 }
 
 void TestTrainerWindow::theHiddenCountKeepsCounting()

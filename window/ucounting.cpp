@@ -1,5 +1,6 @@
 #include "ucounting.h"
 
+#include "alttapguard.h"
 #include "announcements.h"
 #include "announcer.h"
 #include "bevelpanel.h"
@@ -45,6 +46,7 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     createControls();
     createMenus();
     createConnections();
+    new AltTapGuard(this); // owned by the window
     // The client area below the menu bar is the designed size.
     resize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(183, 146);

@@ -21,21 +21,9 @@ if [ "${1:-}" != --session ]; then
   [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
   # Everything a session starts carries this mark, also what its bus starts for it (KWin's
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
-  export VANTREL_DESKTOP_MARK="vantrel-desktops-$$-$EPOCHSECONDS"
+  source "$here/marks.sh"
+  marks_begin desktops
   failed=()
-  marked() {
-    local environ
-    for environ in /proc/[0-9]*/environ; do
-      grep -qzx "VANTREL_DESKTOP_MARK=$VANTREL_DESKTOP_MARK" "$environ" 2>/dev/null &&
-        basename "$(dirname "$environ")"
-    done
-  }
-  end_marked() {
-    local pid
-    for pid in $(marked); do kill "$pid" 2>/dev/null; done
-    for _ in $(seq 50); do [ -z "$(marked)" ] && return; sleep 0.1; done
-    for pid in $(marked); do kill -KILL "$pid" 2>/dev/null; done
-  }
   trap end_marked EXIT
   # What the bus starts takes the bus's environment: KWin's kglobalaccel5 finds no platform for
   # its keys under the test runner's QT_QPA_PLATFORM=offscreen.

@@ -1,0 +1,481 @@
+#!/usr/bin/env bash
+# The show command and the maximise lock under the Wayland compositors of today's desktops: for
+# each, in an X server (sway: headless) and a session bus of the test's own, -maximized opens
+# the window maximised on every start with its controls at their places, -iconic asks to start
+# minimised, every maximise and fullscreen request the compositor offers is undone back to the
+# size the window had before (a maximise in one direction, which reaches the window as a plain
+# new size, is kept as a resize), and after a key combination the compositor took, Enter
+# shuffles and flips at once.
+# Usage: compositors.sh PATH-TO-vantrel [COMPOSITOR...]   (weston kwin_wayland mutter sway)
+# VANTREL_DESKTOP_STARTS sets the number of maximised starts per compositor (20).
+#
+# What the window is told and does is read from its Wayland debug log (WAYLAND_DEBUG=client):
+# each configure's size and the length of its list of states (the log shows no more of the
+# list), the window geometry it answers with, and the requests it sends. What it draws is read
+# from a picture of the compositor's output.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != --session ]; then
+  program=$1
+  shift
+  compositors=("$@")
+  [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
+  source "$here/marks.sh"
+  marks_begin compositors
+  failed=()
+  trap end_marked EXIT
+  log=$(mktemp)
+  for compositor in "${compositors[@]}"; do
+    echo "# $compositor"
+    # Into a file: a process the bus started may hold a pipe open after the session has ended.
+    timeout -k 5 900 dbus-run-session -- bash "$0" --session "$compositor" "$program" >"$log" 2>&1
+    code=$?
+    cat "$log"
+    end_marked
+    [ "$code" -eq 0 ] || failed+=("$compositor")
+  done
+  rm -f "$log"
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED on: ${failed[*]}"
+    exit 1
+  fi
+  echo "passed on: ${compositors[*]}"
+  exit 0
+fi
+
+# One compositor's session, inside its own bus.
+compositor=$2
+program=$3
+starts=${VANTREL_DESKTOP_STARTS:-20}
+source "$here/xsession.sh" # the helpers, not its session
+source "$here/../checks.sh"
+source "$here/one-direction.sh"
+
+# A command that must succeed within SECONDS, tried every twentieth of a second.
+within() { # SECONDS COMMAND...
+  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
+}
+
+dir=$(mktemp -d)
+chmod 711 "$dir" # sway, which runs as nobody, reaches its own folder inside
+mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
+export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
+unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
+  DISPLAY
+xvfb= server= pid=
+stop_all() {
+  [ -z "$pid" ] || xsession_end "$pid"
+  [ -z "$server" ] || xsession_end "$server"
+  [ -z "$xvfb" ] || xsession_end "$xvfb"
+  rm -rf "$dir"
+}
+trap stop_all EXIT
+fail() { # says why the session cannot go on, and ends it
+  echo "FAIL - $compositor: $*"
+  checks_done
+  exit 1
+}
+
+if [ "$compositor" != sway ]; then
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
+    >"$dir/xvfb.log" 2>&1 &
+  xvfb=$!
+  within 10 test -s "$dir/display" || fail "the X server did not start"
+  DISPLAY=":$(head -n 1 "$dir/display")"
+  export DISPLAY
+  dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
+fi
+
+# Per compositor: how it starts, its socket, the window it draws its output into, the size a
+# maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
+# frame included where Qt draws it), where the client area of a maximised window starts in the
+# output, and the window geometry of the designed 450 x 225 client area.
+socket=$XDG_RUNTIME_DIR/vantrel-compositor
+case $compositor in
+weston)
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$dir/weston.ini"
+  weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
+    --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
+  output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
+  maximised_size=1024x700 maximised_origin=3,30 designed=456x258
+  ;;
+kwin_wayland)
+  # The installed binary carries a file capability that keeps it from starting here; a plain
+  # copy starts. Shortcuts of the test's own: one-direction maximise and fullscreen, unbound by
+  # default, and Alt+F10 beside Meta+PgUp for maximise, as GNOME has it.
+  cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
+  cat >"$XDG_CONFIG_HOME/kglobalshortcutsrc" <<'EOF'
+[kwin]
+Window Maximize=Meta+PgUp	Alt+F10,Meta+PgUp,Maximize Window
+Window Maximize Vertical=Meta+Shift+V,none,Maximize Window Vertically
+Window Maximize Horizontal=Meta+Shift+H,none,Maximize Window Horizontally
+Window Fullscreen=Meta+Shift+F,none,Make Window Fullscreen
+EOF
+  "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
+    --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
+  output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
+  maximised_size=1280x763 maximised_origin=0,37 designed=450x225
+  ;;
+mutter)
+  # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'EOF'
+[org/gnome/desktop/wm/keybindings]
+maximize-vertically=['<Shift><Super>v']
+maximize-horizontally=['<Shift><Super>h']
+toggle-fullscreen=['<Super>f']
+EOF
+  export GSETTINGS_BACKEND=keyfile
+  mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
+    >"$dir/compositor.log" 2>&1 &
+  output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
+  maximised_size=800x600 maximised_origin=3,30 designed=456x258
+  ;;
+sway)
+  # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
+  mkdir -m 700 "$dir/sway"
+  chown 65534:65534 "$dir/sway"
+  printf 'output HEADLESS-1 resolution 1280x800\n' >"$dir/sway.conf"
+  chmod 644 "$dir/sway.conf"
+  XDG_RUNTIME_DIR=$dir/sway HOME=/nonexistent WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_RENDERER=pixman setpriv --reuid=65534 --regid=65534 --clear-groups \
+    sway -c "$dir/sway.conf" >"$dir/compositor.log" 2>&1 &
+  sway_socket() { compgen -G "$dir/sway/wayland-[0-9]" | head -n 1; }
+  within 30 sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
+  ln -s "$(sway_socket)" "$socket"
+  export SWAYSOCK
+  SWAYSOCK=$(compgen -G "$dir/sway/sway-ipc.*" | head -n 1)
+  output_window() { echo sway; }
+  # Every window is tiled: "maximised" is tiled to the whole output, less sway's title and
+  # border; floating, it has the designed size.
+  maximised_size=1276x773 maximised_origin=2,25 designed=450x225
+  ;;
+*) fail "no such compositor here" ;;
+esac
+server=$!
+[ "$compositor" = sway ] || within 60 test -S "$socket" ||
+  fail "no socket within 60 s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
+output=$(within 30 output_window) || fail "no output window"
+
+# The output as a picture; on sway from the compositor itself.
+shot() { # FILE
+  if [ "$compositor" = sway ]; then
+    WAYLAND_DISPLAY=$socket timeout 10 grim "$1" 2>/dev/null
+  else
+    timeout 10 import -silent -window "$output" "png:$1" 2>/dev/null
+  fi
+}
+# Where the card back in slot 1 is drawn in the output: the top left of its purple.
+back_at() {
+  shot "$dir/shot.png" || return 1
+  convert-im6.q16 "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
+    sed -n 's/.* 71x95 [0-9x]*+\([0-9]*\)+\([0-9]*\) .*/\1,\2/p' | grep .
+}
+# The card back's purple starts 21 pixels right of the client area's left and 69 below its top,
+# below the menu bar, as in the designed window.
+back_offset=21,69
+screen() { shot "$dir/screen.png" && md5sum <"$dir/screen.png"; }
+
+# The window as its Wayland log shows it.
+geometry() { # the window geometry it last gave, as WxH
+  grep -o 'set_window_geometry(0, 0, [0-9]*, [0-9]*)' "$log" | tail -n 1 |
+    sed 's/.*(0, 0, \([0-9]*\), \([0-9]*\))/\1x\2/'
+}
+configured() { # the last configure: WxH and the byte length of its list of states
+  grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*, array\[[0-9]*\])' "$log" | tail -n 1 |
+    sed 's/.*configure(\([0-9]*\), \([0-9]*\), array\[\([0-9]*\)\])/\1x\2 \3/'
+}
+since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
+lines() { wc -l <"$log"; }
+window_seen() { echo "last configure [$(configured)], window geometry $(geometry)"; }
+# At a size and told nothing larger: a window at the size it asked for, or at the size the
+# compositor told it with a normal state.
+at() { # WxH
+  local told
+  told=$(configured)
+  [ "$(geometry)" = "$1" ] && { [ "${told% *}" = "$1" ] || [ "${told% *}" = 0x0 ]; }
+}
+maximised() {
+  local told
+  told=$(configured)
+  # Maximised and active: at least two states.
+  [ "$(geometry)" = "$maximised_size" ] && [ "${told% *}" = "$maximised_size" ] &&
+    ((${told#* } >= 8)) && ! grep -q 'unset_maximized' "$log"
+}
+controls_in_place() { # the card back at its place in the maximised client area
+  local expected
+  expected=$((${maximised_origin%,*} + ${back_offset%,*})),$((${maximised_origin#*,} + ${back_offset#*,}))
+  measured_back=$(back_at) || measured_back=none
+  [ "$measured_back" = "$expected" ]
+}
+expect() { # WHAT COMMAND...: a check that, failing, says what the window was last seen as
+  local what=$1
+  shift
+  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
+}
+# Told a size larger than WxH since a line of the log.
+grew_since() { # LINE WxH
+  tail -n +"$1" "$log" | grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*,' |
+    awk -F'[(,]' -v w="${2%x*}" -v h="${2#*x}" '$2 + 0 > w || $3 + 0 > h { found = 1 }
+      END { exit !found }'
+}
+# How long a frame of another size (maximised or fullscreen) was on screen: from the commit
+# that showed it to the commit after the window geometry was back at SIZE, in the log's
+# milliseconds (a 32-bit count of microseconds, printed right-aligned, that wraps every 71
+# minutes: a span across the wrap gives "?").
+shown_ms() { # FROM-LINE SIZE
+  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" '
+    /set_window_geometry\(/ { other = index($0, size) == 0 }
+    /wl_surface@[0-9]+\.commit\(\)/ {
+      match($0, /[0-9]+\.[0-9]+/)
+      t = substr($0, RSTART, RLENGTH) + 0
+      if (other && !from) from = t
+      if (!other && from && !to) to = t
+    }
+    END { if (from && to >= from) printf "%d", to - from; else printf "?" }'
+}
+
+runs=0
+start() { # starts the program with the given arguments; sets pid and log
+  runs=$((runs + 1))
+  log=$dir/program-$runs.log
+  WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$program" "$@" >"$log" 2>&1 &
+  pid=$!
+  within 30 grep -qs 'ack_configure' "$log" || fail "no configured window within 30 s after vantrel $*"
+}
+stop() { # ends the program as the desktop's close would; it must end with 0
+  kill -TERM "$pid" 2>/dev/null
+  xsession_wait_exit "$pid" 10
+  pid=
+}
+focus_output() { [ "$compositor" = sway ] || xdotool windowfocus --sync "$output" 2>/dev/null; }
+keys() { focus_output && xdotool key "$@"; }
+# Where the normal window's client area is in the output, from its card back.
+client_origin() {
+  local back
+  back=$(back_at) || return 1
+  echo "$((${back%,*} - ${back_offset%,*})),$((${back#*,} - ${back_offset#*,}))"
+}
+# A point of the title bar, as an offset from the client area's top left, or from its top right
+# when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
+# the right, KWin's Breeze one 37 with it 48 pixels in.
+click_title() { # X-OFFSET Y-OFFSET [CLICKS]
+  local origin x width
+  origin=$(within 10 client_origin) || return 1
+  width=$(geometry)
+  width=${width%x*}
+  [ "$designed" = 450x225 ] || width=$((width - 6)) # less Qt's frame
+  x=$1
+  ((x >= 0)) || x=$((width + x))
+  xdotool mousemove --window "$output" $((${origin%,*} + x)) $((${origin#*,} + $2)) \
+    click --repeat "${3:-1}" --delay 80 1
+  xdotool mousemove --window "$output" 1 1
+}
+
+# One request: sent, it must reach the window as a larger configure, be undone, and leave the
+# window at the size it had.
+request() { # NAME SIZE COMMAND...
+  local name=$1 size=$2 mark
+  shift 2
+  mark=$(lines)
+  "$@"
+  if ! within 10 grew_since "$mark" "$size"; then
+    check "$compositor: $name reached the window; last seen: $(window_seen)" false
+    return
+  fi
+  expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
+  echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
+}
+# Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
+# double-click maximise it, that is undone as any other request.
+title_double_click() { # SIZE
+  local mark
+  mark=$(lines)
+  click_title 200 -15 2
+  expect "$compositor: a title-bar double-click moves the window" \
+    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.move('
+  if grew_since "$mark" "$1"; then
+    expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
+    echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
+  else
+    expect "$compositor: and leaves it at $1" within 10 at "$1"
+  fi
+}
+# A one-direction maximise (KWin, mutter) reaches the window as a new size with no state: the
+# program cannot tell it from a resize by hand and keeps it (tests/e2e/one-direction.sh); the
+# same keys again bring the window back to the size before.
+one_direction() { # NAME SIZE KEYS
+  echo "  $compositor: $1 at $2"
+  one_direction_check "$compositor" "$log" "${2/x/, }" keys "$3"
+}
+
+# A resize by the user, where the compositor lets the test make one: to 520 x 300 or near it.
+user_resize() {
+  local origin
+  case $compositor in
+  weston)
+    # Qt's frame: its bottom right corner dragged.
+    # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
+    local mark
+    origin=$(within 10 client_origin) || return 1
+    mark=$(lines)
+    xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
+    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.resize(' || { xdotool mouseup 1; return 1; }
+    for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
+    xdotool mouseup 1
+    ;;
+  kwin_wayland)
+    # KWin's scripting sets the frame's size, which reaches the window as a user's drag does
+    # (its keyboard resize did not reach a window in this nested KWin).
+    cat >"$dir/resize.js" <<'EOF'
+var frame = workspace.activeClient.frameGeometry;
+workspace.activeClient.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
+                                        height: frame.height + 75};
+EOF
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+      --method org.kde.kwin.Scripting.loadScript "$dir/resize.js" vantrel-resize >/dev/null &&
+      gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.start >/dev/null
+    ;;
+  mutter)
+    # The compositor's keyboard resize: Alt+F8, the arrows, Enter.
+    local mark
+    mark=$(lines)
+    keys alt+F8
+    # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
+    within 5 since "$mark" 'wl_keyboard@[0-9]*\.leave' || true
+    keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
+    ;;
+  sway) sway_do resize set 520 300 ;;
+  esac
+}
+
+sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the window
+
+# A normal start: the designed size; on sway tiled, and floating at the designed size.
+start
+# The compositors' keys act on the window with the keyboard; weston hands it out on the first
+# click into the window.
+has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter' "$log"; }
+if [ "$compositor" != sway ] && ! within 5 has_keyboard; then
+  origin=$(within 10 client_origin) &&
+    xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
+  expect "$compositor: the window has the keyboard" within 20 has_keyboard
+fi
+if [ "$compositor" = sway ]; then
+  expect "$compositor: a normal start tiles the window at $maximised_size" \
+    within 30 at "$maximised_size"
+  request "swaymsg fullscreen, tiled," "$maximised_size" sway_do fullscreen enable
+  sway_do floating toggle
+fi
+expect "$compositor: a normal start shows the window at $designed" within 30 at "$designed"
+
+resized() { local now; now=$(geometry); [ -n "$now" ] && [ "$now" != "$designed" ]; }
+# Every request the compositor offers, undone: at the designed size, then at one the user chose.
+for round in designed user; do
+  if [ "$round" = user ]; then
+    mark=$(lines)
+    user_resize
+    if within 20 resized; then
+      settled() { at "$(geometry)"; } # the compositor's last configure agrees
+      within 10 settled
+      size=$(geometry)
+      echo "  $compositor: resized by the user to $size"
+    else
+      check "$compositor: the user's resize reached the window; last seen: $(window_seen)" false
+      break
+    fi
+  else
+    size=$designed
+  fi
+  case $compositor in
+  weston)
+    request "super+shift+m (maximise)" "$size" keys super+shift+m
+    request "super+shift+f (fullscreen)" "$size" keys super+shift+f
+    title_double_click "$size"
+    request "the title-bar maximise button" "$size" click_title -37 -15
+    ;;
+  kwin_wayland)
+    request "Meta+PgUp (maximise)" "$size" keys super+Page_Up
+    request "Meta+Shift+F (fullscreen)" "$size" keys super+shift+f
+    request "a title-bar double-click" "$size" click_title 200 -18 2
+    request "the title-bar maximise button" "$size" click_title -48 -18
+    one_direction "Meta+Shift+V (maximise vertically)" "$size" super+shift+v
+    one_direction "Meta+Shift+H (maximise horizontally)" "$size" super+shift+h
+    ;;
+  mutter)
+    request "Super+Up (maximise)" "$size" keys super+Up
+    request "Alt+F10 (maximise)" "$size" keys alt+F10
+    request "Super+F (fullscreen)" "$size" keys super+f
+    title_double_click "$size"
+    request "the title-bar maximise button" "$size" click_title -37 -15
+    one_direction "Shift+Super+V (maximise vertically)" "$size" super+shift+v
+    one_direction "Shift+Super+H (maximise horizontally)" "$size" super+shift+h
+    ;;
+  sway)
+    request "swaymsg fullscreen" "$size" sway_do fullscreen enable
+    ;;
+  esac
+done
+
+# A key combination the compositor takes leaves the keyboard where it was: Enter shuffles and
+# flips at once (point 5 of the issue). Where the compositor takes Alt+F10 and hands the window
+# the Alt press and release, and F10's release without its press.
+case $compositor in
+kwin_wayland | mutter)
+  mark=$(lines)
+  keys alt+F10
+  within 20 since "$mark" 'unset_maximized' && within 20 at "$size"
+  mark=$(lines)
+  before=$(screen)
+  keys Return
+  expect "$compositor: after Alt+F10, Enter shuffles at once" eventually differs "$before" screen
+  before=$(screen)
+  keys Return
+  expect "$compositor: and Enter flips" eventually differs "$before" screen
+  ;;
+esac
+stop
+
+# Maximised starts: maximised, staying so, with the controls at their places.
+opened=0
+for i in $(seq "$starts"); do
+  start -maximized
+  if within 30 maximised && within 10 controls_in_place && maximised; then
+    opened=$((opened + 1))
+  else
+    echo "  $compositor: start $i: not maximised with the controls at their places: $(window_seen), card back at ${measured_back:-?}"
+  fi
+  stop
+done
+check "$compositor: -maximized opened maximised in $opened of $starts starts" [ "$opened" = "$starts" ]
+
+# A minimised start. Wayland tells a window nothing of being minimised: what can be seen is
+# that it asked to be, and that the compositor does not show it.
+case $compositor in
+sway) echo "  $compositor: no minimising: -iconic starts as any window" ;;
+weston)
+  # weston's shell takes the request and shows the window all the same.
+  start -iconic
+  expect "$compositor: -iconic asks the compositor to minimise the window" \
+    within 20 grep -q 'set_minimized()' "$log"
+  stop
+  ;;
+*)
+  start -iconic
+  expect "$compositor: -iconic asks the compositor to minimise the window" \
+    within 20 grep -q 'set_minimized()' "$log"
+  drawn_but_hidden() { grep -q 'commit()' "$log" && ! back_at >/dev/null; }
+  expect "$compositor: and the window is not shown" within 20 drawn_but_hidden
+  stop
+  ;;
+esac
+
+checks_done
