@@ -23,25 +23,7 @@ if [ "${1:-}" != --session ]; then
   [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
   source "$here/marks.sh"
   marks_begin compositors
-  failed=()
-  trap end_marked EXIT
-  log=$(mktemp)
-  for compositor in "${compositors[@]}"; do
-    echo "# $compositor"
-    # Into a file: a process the bus started may hold a pipe open after the session has ended.
-    timeout -k 5 900 dbus-run-session -- bash "$0" --session "$compositor" "$program" >"$log" 2>&1
-    code=$?
-    cat "$log"
-    end_marked
-    [ "$code" -eq 0 ] || failed+=("$compositor")
-  done
-  rm -f "$log"
-  if [ ${#failed[@]} -gt 0 ]; then
-    echo "FAILED on: ${failed[*]}"
-    exit 1
-  fi
-  echo "passed on: ${compositors[*]}"
-  exit 0
+  marks_run_sessions "$0" "$program" "${compositors[@]}"
 fi
 
 # One compositor's session, inside its own bus.
@@ -49,18 +31,10 @@ compositor=$2
 program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 source "$here/xsession.sh" # the helpers, not its session
+source "$here/marks.sh"
 source "$here/../checks.sh"
 source "$here/one-direction.sh"
 
-# A command that must succeed within SECONDS, tried every twentieth of a second.
-within() { # SECONDS COMMAND...
-  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
-  shift
-  until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
-  done
-}
 
 dir=$(mktemp -d)
 chmod 711 "$dir" # sway, which runs as nobody, reaches its own folder inside

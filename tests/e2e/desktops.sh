@@ -23,28 +23,7 @@ if [ "${1:-}" != --session ]; then
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
   source "$here/marks.sh"
   marks_begin desktops
-  failed=()
-  trap end_marked EXIT
-  # What the bus starts takes the bus's environment: KWin's kglobalaccel5 finds no platform for
-  # its keys under the test runner's QT_QPA_PLATFORM=offscreen.
-  unset QT_QPA_PLATFORM
-  log=$(mktemp)
-  for manager in "${managers[@]}"; do
-    echo "# $manager"
-    # Into a file: a process the bus started may hold a pipe open after the session has ended.
-    timeout -k 5 900 dbus-run-session -- bash "$0" --session "$manager" "$program" >"$log" 2>&1
-    code=$?
-    cat "$log"
-    end_marked
-    [ "$code" -eq 0 ] || failed+=("$manager")
-  done
-  rm -f "$log"
-  if [ ${#failed[@]} -gt 0 ]; then
-    echo "FAILED on: ${failed[*]}"
-    exit 1
-  fi
-  echo "passed on: ${managers[*]}"
-  exit 0
+  marks_run_sessions "$0" "$program" "${managers[@]}"
 fi
 
 # One window manager's session, inside its own bus.
@@ -54,18 +33,9 @@ starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
 large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
 source "$here/xsession.sh" # the helpers, not its session
+source "$here/marks.sh"
 source "$here/../checks.sh"
 
-# A command that must succeed within SECONDS, tried every twentieth of a second. Longer than
-# `eventually`: a window manager starting on a loaded machine takes seconds.
-within() { # SECONDS COMMAND...
-  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
-  shift
-  until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
-  done
-}
 
 # What must not happen: the command must keep succeeding while the window manager could still
 # change its mind; mutter took up to a third of a second to drop a state it had just set.

@@ -5,6 +5,11 @@
 # `marks_begin NAME` exports the mark that every process started from then on inherits;
 # `marked` lists the marked processes; `end_marked` asks them to end, and makes those that are
 # still there after five seconds.
+# `marks_run_sessions SCRIPT PROGRAM DESKTOP...` runs `SCRIPT --session DESKTOP PROGRAM` for each
+# desktop in a session bus of its own, ends what each left behind, and exits with 1 naming the
+# desktops that failed, or 0.
+# `within SECONDS COMMAND...` is a command that must succeed within SECONDS, tried every
+# twentieth of a second: longer than `eventually`, for a desktop starting on a loaded machine.
 
 marks_begin() { # NAME
   export VANTREL_DESKTOP_MARK="vantrel-$1-$$-$EPOCHSECONDS"
@@ -23,4 +28,39 @@ end_marked() {
   for pid in $(marked); do kill "$pid" 2>/dev/null; done
   for _ in $(seq 50); do [ -z "$(marked)" ] && return; sleep 0.1; done
   for pid in $(marked); do kill -KILL "$pid" 2>/dev/null; done
+}
+
+marks_run_sessions() { # SCRIPT PROGRAM DESKTOP...
+  local script=$1 program=$2 desktop code log failed=()
+  shift 2
+  trap end_marked EXIT
+  # What the bus starts takes the bus's environment: KWin's kglobalaccel5 finds no platform for
+  # its keys under the test runner's QT_QPA_PLATFORM=offscreen.
+  unset QT_QPA_PLATFORM
+  log=$(mktemp)
+  for desktop in "$@"; do
+    echo "# $desktop"
+    # Into a file: a process the bus started may hold a pipe open after the session has ended.
+    timeout -k 5 900 dbus-run-session -- bash "$script" --session "$desktop" "$program" >"$log" 2>&1
+    code=$?
+    cat "$log"
+    end_marked
+    [ "$code" -eq 0 ] || failed+=("$desktop")
+  done
+  rm -f "$log"
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED on: ${failed[*]}"
+    exit 1
+  fi
+  echo "passed on: $*"
+  exit 0
+}
+
+within() { # SECONDS COMMAND...
+  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
+    sleep 0.05
+  done
 }
