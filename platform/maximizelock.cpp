@@ -24,7 +24,6 @@ constexpr std::size_t FirstRefused = 1;
 constexpr std::size_t EndRefused = 4;
 constexpr std::size_t MotifWmHints = 4;
 constexpr std::size_t NetWmAllowedActions = 5;
-constexpr std::size_t NetActiveWindow = 6;
 
 // The Motif hints' fields and the function bits of minimising and maximising, as window
 // managers read them.
@@ -38,18 +37,19 @@ constexpr std::uint32_t MotifMaximizeFunction = 1U << 4;
 constexpr int PublishWait = 1000;
 
 // The atoms of the lock's list, asked for in one round trip.
-std::array<std::uint32_t, 7> stateAtoms(xcb_connection_t *connection)
+std::array<std::uint32_t, 6> stateAtoms(xcb_connection_t *connection)
 {
-    constexpr std::array<const char *, 6> Names = {"_NET_WM_STATE",
-                                                   "_NET_WM_STATE_MAXIMIZED_VERT",
-                                                   "_NET_WM_STATE_MAXIMIZED_HORZ",
-                                                   "_NET_WM_STATE_FULLSCREEN",
-                                                   "_MOTIF_WM_HINTS",
-                                                   "_NET_WM_ALLOWED_ACTIONS"};
-    std::array<xcb_intern_atom_cookie_t, 7> cookies{};
+    constexpr std::array Names = {"_NET_WM_STATE",
+                                  "_NET_WM_STATE_MAXIMIZED_VERT",
+                                  "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                  "_NET_WM_STATE_FULLSCREEN",
+                                  "_MOTIF_WM_HINTS",
+                                  "_NET_WM_ALLOWED_ACTIONS"};
+    std::array<std::uint32_t, 6> atoms{};
+    static_assert(Names.size() == atoms.size());
+    std::array<xcb_intern_atom_cookie_t, Names.size()> cookies{};
     for (std::size_t i = 0; i < Names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Names[i])), Names[i]);
-    std::array<std::uint32_t, 7> atoms{};
     for (std::size_t i = 0; i < Names.size(); ++i) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
         atoms[i] = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
@@ -58,8 +58,8 @@ std::array<std::uint32_t, 7> stateAtoms(xcb_connection_t *connection)
     return atoms;
 }
 
-// Sends the window manager a request about the window, as the window manager specification
-// has clients do.
+// Sends the window manager a request about the window through the root window, as pagers and
+// applications ask it.
 void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
                       const std::array<std::uint32_t, 4> &data)
 {
@@ -232,7 +232,6 @@ void MaximizeLock::offerX11Maximize(bool offered)
         return;
     m_minimizeAway = true;
     QTimer::singleShot(PublishWait, this, &MaximizeLock::returnX11Minimize);
-    republishX11Actions();
 }
 
 void MaximizeLock::returnX11Minimize()
@@ -241,20 +240,6 @@ void MaximizeLock::returnX11Minimize()
         return;
     m_minimizeAway = false;
     writeX11Functions(MotifMinimizeFunction, true);
-    republishX11Actions();
-}
-
-void MaximizeLock::republishX11Actions()
-{
-    // xfwm4 publishes its allowed actions when it shows a window, as it does for a request to
-    // activate one; an active window only asks for what it has. Qt sends no request for a
-    // window that is active already.
-    if (!m_window->isActiveWindow())
-        return;
-    xcb_connection_t *connection = x11Connection();
-    askWindowManager(connection, xcb_window_t(m_window->internalWinId()), m_atoms[NetActiveWindow],
-                     {1 /* from an application */, XCB_CURRENT_TIME});
-    xcb_flush(connection);
 }
 
 void MaximizeLock::writeX11Functions(std::uint32_t functions, bool allowed,

@@ -18,8 +18,10 @@ class QWidget;
 //
 // mutter, xfwm4 and metacity read the "no maximise" of the window's Motif hints as a refusal of
 // any maximising, a start maximised too: for that start the hint is lifted while the window is
-// maximised, and put back as it leaves that state; mutter and metacity do not republish a change
-// of that hint alone, nor xfwm4 any, so the lock has them publish it.
+// maximised, and put back as it leaves that state. mutter and metacity republish a change of
+// that hint only together with another, so minimising is taken away with it for a moment; xfwm4
+// refuses maximising at once but republishes its allowed actions only at the window's next
+// change of state.
 class MaximizeLock : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -42,7 +44,6 @@ private:
     // Offers the X11 window manager maximising in the window's Motif hints, or takes it back.
     void offerX11Maximize(bool offered);
     void returnX11Minimize();
-    void republishX11Actions();
     // Sets or clears function bits of the window's Motif hints, clearing others besides.
     void writeX11Functions(std::uint32_t functions, bool allowed, std::uint32_t removedForNow = 0);
 
@@ -56,7 +57,7 @@ private:
     bool m_maximizeOffered = false;
     // Minimising is away from the hints while the maximising function is taken back.
     bool m_minimizeAway = false;
-    // The X11 atoms of the window manager's state, of the states refused and of the Motif
-    // hints, asked for once.
-    std::array<std::uint32_t, 7> m_atoms{};
+    // The X11 atoms of the window manager's state, of the states refused, of the Motif hints
+    // and of the allowed actions, asked for once.
+    std::array<std::uint32_t, 6> m_atoms{};
 };
