@@ -255,15 +255,21 @@ click_title() { # X-OFFSET Y-OFFSET [CLICKS]
 
 # One request: sent, it must reach the window as a larger configure, be undone, and leave the
 # window at the size it had.
+# A request the compositor did not take (weston once let the first key after the keyboard came
+# pass unseen) is made again, as a person does, up to three times.
 request() { # NAME SIZE COMMAND...
-  local name=$1 size=$2 mark
+  local name=$1 size=$2 mark try
   shift 2
-  mark=$(lines)
-  "$@"
-  if ! within 10 grew_since "$mark" "$size"; then
-    check "$compositor: $name reached the window; last seen: $(window_seen)" false
-    return
-  fi
+  for try in 1 2 3; do
+    mark=$(lines)
+    "$@"
+    within 10 grew_since "$mark" "$size" && break
+    if [ "$try" = 3 ]; then
+      check "$compositor: $name reached the window; last seen: $(window_seen)" false
+      return
+    fi
+    echo "  $compositor: $name not seen; made again"
+  done
   expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
 }
