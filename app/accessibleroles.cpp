@@ -29,7 +29,7 @@ QAccessibleInterface *withRole(const QString &className, QObject *object)
     // A notification that appears is what a screen reader speaks without the focus moving.
     if (is<Announcer>(className))
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    // A count hidden and shown again is reviewed again.
+    // A hidden count is hidden from every reader, and read again once shown.
     if (is<HideableLabel>(className))
         return static_cast<HideableLabel *>(widget)->makeAccessible();
     return nullptr;
