@@ -16,6 +16,7 @@ class HideableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-    // What a screen reader is told of the label; start-up's accessibility factory hands it out.
-    QAccessibleInterface *makeAccessible();
+    // Qt's accessibility factory for this class (QAccessible::installFactory): static text that
+    // a review finds again once the label is shown.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 };

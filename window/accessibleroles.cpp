@@ -5,39 +5,12 @@
 #include "cardtable.h"
 #include "hideablelabel.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-template <typename Widget> bool is(const QString &className)
-{
-    return className == QLatin1String(Widget::staticMetaObject.className());
-}
-
-QAccessibleInterface *withRole(const QString &className, QObject *object)
-{
-    if (!object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    // Qt exposes a plain frame with the role of a window, and a screen reader's review of the
-    // window then stops at the panel that holds the focus. A panel is a group within the window.
-    if (is<BevelPanel>(className))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // The table is a picture, named after the cards it shows.
-    if (is<CardTable>(className))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    // A notification that appears is what a screen reader speaks without the focus moving.
-    if (is<Announcer>(className))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
-    // A count hidden and shown again is reviewed again.
-    if (is<HideableLabel>(className))
-        return static_cast<HideableLabel *>(widget)->makeAccessible();
-    return nullptr;
-}
-
-} // namespace
+#include <QAccessible>
 
 void installAccessibleRoles()
 {
-    QAccessible::installFactory(withRole);
+    for (const QAccessible::InterfaceFactory factory :
+         {&BevelPanel::accessibleInterface, &CardTable::accessibleInterface,
+          &Announcer::accessibleInterface, &HideableLabel::accessibleInterface})
+        QAccessible::installFactory(factory);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Gives the widgets that a screen reader should know by another role than Qt's that role: the
-// bevelled panels are groups, the card table a picture, the announcer a notification; and keeps
-// a hideable label reviewable. Start-up installs them once, before the window is made.
+// Gives the window's widgets that a screen reader should know by another role than Qt's that
+// role, each from its own class: the bevelled panels are groups, the card table a picture, the
+// announcer a notification; and keeps a hideable label reviewable. Start-up installs them once,
+// before the window is made.
 void installAccessibleRoles();
