@@ -25,12 +25,12 @@ public:
 
     StartupEnvironment(const CommandLine &commandLine, const Variables &environment);
 
-    // Judges this process's environment with its command line, for a window whose client area is
-    // clientSize at scale 1; makes the environment the judged one, and writes a line to stderr
-    // for each setting it sets aside. Until platformStarted(), a
-    // platform that cannot start ends the program with one line on stderr and exit code 1, and
-    // Qt's other messages are held; platformStarted() passes them on, less Qt's word that it
-    // has no runtime folder when start-up set the folder aside.
+    // Judges this process's environment with its command line, for a window whose client area
+    // is clientSize at scale 1, makes the environment the judged one, and writes a line to
+    // stderr for each setting it sets aside. Until platformStarted(), a platform that cannot
+    // start ends the program with one line on stderr and exit code 1, and Qt's other messages
+    // are held; platformStarted() passes them on, less Qt's word that it has no runtime folder
+    // when start-up set the folder aside.
     static void prepare(const CommandLine &commandLine, QSize clientSize);
     static void platformStarted();
 
