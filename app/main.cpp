@@ -1,5 +1,5 @@
 #include "accessibleroles.h"
-#include "informationrequest.h"
+#include "commandline.h"
 #include "lazyiconstyle.h"
 #include "maximizelock.h"
 #include "ownpicture.h"
@@ -18,18 +18,20 @@
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine = CommandLine::parse(argc, argv);
     // Answered before anything else: no window, no display, and the environment left unjudged.
-    switch (informationRequestFromArguments(argc, argv)) {
-    case InformationRequest::Help:
-        std::fputs(usageText(QLatin1String(ProductInfo::Name)).toLocal8Bit().constData(), stdout);
+    switch (commandLine.request) {
+    case CommandLine::Request::Help:
+        std::fputs(CommandLine::usage(QLatin1String(ProductInfo::Name)).toLocal8Bit().constData(),
+                   stdout);
         return 0;
-    case InformationRequest::Version:
+    case CommandLine::Request::Version:
         std::printf("%s %s\n", ProductInfo::Name, ProductInfo::Version);
         return 0;
-    case InformationRequest::None:
+    case CommandLine::Request::Window:
         break;
     }
-    const StartupEnvironment startup = StartupEnvironment::prepare(argc, argv);
+    StartupEnvironment::prepare(commandLine, TFCounting::ClientSize);
     int toolkitArgc = 1; // Qt gets the program's name alone
     QApplication app(toolkitArgc, argv);
     StartupEnvironment::platformStarted();
@@ -52,6 +54,6 @@ int main(int argc, char *argv[])
     TFCounting window(std::make_unique<UniformRandom>());
     connectAboutBox(window);
     auto *lock = new MaximizeLock(&window); // owned by the window
-    lock->show(startup.showCommand());
+    lock->show(commandLine.showCommand);
     return QApplication::exec();
 }

@@ -14,7 +14,7 @@ vantrel_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
+VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 # The end-to-end tests run the real program in an X server with a window manager and a session
 # bus of their own (dbus-x11, as on most desktops, autolaunches a bus for a program without one);
 # others validate the desktop files, trace the program's system calls and look into the package;

@@ -2,6 +2,7 @@
 
 #include "cardsheet.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,12 @@ CardTable::CardTable(QWidget *parent) : QWidget(parent), m_strip(devicePixelRati
     // At start-up the table shows the window colour, with the back in slot 1.
     fill(palette().color(QPalette::Window));
     showFace(CardSheet::BackIndex, 1);
+}
+
+QAccessibleInterface *CardTable::accessibleInterface(const QString &, QObject *object)
+{
+    auto *table = qobject_cast<CardTable *>(object);
+    return table ? new QAccessibleWidget(table, QAccessible::Graphic) : nullptr;
 }
 
 QPoint CardTable::slotPosition(int slot)

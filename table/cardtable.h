@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QAccessibleInterface;
+
 // The table: the card area between the two panels, with four slots for faces. It keeps what each
 // slot shows and paints from that alone, so a repaint (window uncovered, restored, resized) shows
 // the same pixels again, and a screen of another pixel density gets the table drawn afresh.
@@ -22,6 +24,10 @@ public:
     static constexpr QRect Area{5, 40, 344, 119};
 
     explicit CardTable(QWidget *parent = nullptr);
+
+    // Qt's accessibility factory for this class (QAccessible::installFactory): a picture, named
+    // after the cards it shows.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
     // Top left corner of slot 1 to 4, in the window's client area.
     static QPoint slotPosition(int slot);

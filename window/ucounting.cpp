@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -47,9 +48,19 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     createMenus();
     createConnections();
     new AltTapGuard(this); // owned by the window
-    // The client area below the menu bar is the designed size.
+    // The client area below the menu bar is the designed size, at the designed place. At a
+    // scale where that does not fit the screen's free area (QT_SCALE_FACTOR, QT_FONT_DPI), the
+    // window starts centred in it, leaving room for the window manager's frame, and no larger
+    // than it; the controls keep their places and the window scrolls to them.
     resize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(183, 146);
+    const QRect area = screen()->availableGeometry();
+    if (!area.contains(geometry())) {
+        const QSize fitting = size().boundedTo(area.size());
+        resize(fitting);
+        move(area.left() + (area.width() - fitting.width()) / 2,
+             area.top() + (area.height() - fitting.height()) / 2);
+    }
 }
 
 TFCounting::~TFCounting() = default;

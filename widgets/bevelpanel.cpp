@@ -1,11 +1,18 @@
 #include "bevelpanel.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
+}
+
+QAccessibleInterface *BevelPanel::accessibleInterface(const QString &, QObject *object)
+{
+    auto *panel = qobject_cast<BevelPanel *>(object);
+    return panel ? new QAccessibleWidget(panel, QAccessible::Grouping) : nullptr;
 }
 
 void BevelPanel::paintEvent(QPaintEvent *)

@@ -126,20 +126,19 @@ QSize x11ScreenSize(const QString &display)
 
 } // namespace
 
-StartupEnvironment::StartupEnvironment(const QStringList &arguments, const Variables &environment)
-    : m_environment(environment), m_showCommand(showCommandFromArguments(arguments))
+StartupEnvironment::StartupEnvironment(const CommandLine &commandLine, const Variables &environment)
+    : m_environment(environment)
 {
-    takeDisplay(arguments);
+    // The X toolkit's "-display NAME" names the display as DISPLAY does.
+    if (commandLine.display)
+        m_environment.insert(QStringLiteral("DISPLAY"), *commandLine.display);
     checkScaleFactor();
     keepOffTheSessionBusAutolaunch();
     keepQtFromMakingARuntimeFolder();
 }
 
-StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
+void StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSize)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     // Read one by one: Qt's copy of the whole environment would cost start-up more memory than
     // the few variables judged here.
     Variables given;
@@ -147,14 +146,15 @@ StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
         if (qEnvironmentVariableIsSet(name))
             given.insert(QLatin1String(name), qEnvironmentVariable(name));
     }
-    StartupEnvironment startup(arguments, given);
+    StartupEnvironment startup(commandLine, given);
     // Only a scale the user set can be too large; a normal start does not ask the display.
     const Variables &judged = startup.m_environment;
     const QString platform = judged.value(QStringLiteral("QT_QPA_PLATFORM"));
     if ((judged.contains(QStringLiteral("QT_SCALE_FACTOR")) ||
          judged.contains(QStringLiteral("QT_FONT_DPI"))) &&
         (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))))
-        startup.fitScaleToScreen(x11ScreenSize(judged.value(QStringLiteral("DISPLAY"))));
+        startup.fitScaleToScreen(clientSize,
+                                 x11ScreenSize(judged.value(QStringLiteral("DISPLAY"))));
     for (const char *name : Judged) {
         const QString key = QLatin1String(name);
         if (!judged.contains(key))
@@ -165,7 +165,6 @@ StartupEnvironment StartupEnvironment::prepare(int argc, char **argv)
     for (const QString &notice : startup.m_notices)
         writeLine(notice);
     startupMessages().previous = qInstallMessageHandler(startupMessage);
-    return startup;
 }
 
 void StartupEnvironment::platformStarted()
@@ -176,15 +175,6 @@ void StartupEnvironment::platformStarted()
         const QMessageLogContext context(orNull(message.file), message.line,
                                          orNull(message.function), orNull(message.category));
         qt_message_output(message.type, context, message.text);
-    }
-}
-
-void StartupEnvironment::takeDisplay(const QStringList &arguments)
-{
-    // The X toolkit's "-display NAME" names the display as DISPLAY does; the last one wins.
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("-display"))
-            m_environment.insert(QStringLiteral("DISPLAY"), arguments.at(++i));
     }
 }
 
@@ -204,10 +194,11 @@ void StartupEnvironment::checkScaleFactor()
         << QStringLiteral("%1=%2 is ignored: a scale factor is a positive number").arg(name, value);
 }
 
-void StartupEnvironment::fitScaleToScreen(QSize screenPixels)
+void StartupEnvironment::fitScaleToScreen(QSize clientSize, QSize screenPixels)
 {
-    // The window as designed, frame, title bar and menu bar included, in pixels at scale 1.
-    constexpr QSize Designed{458, 253};
+    // The window whole, with a desktop's usual frame and title bar and the window's menu bar
+    // around the client area, in pixels at scale 1.
+    const QSize window = clientSize + QSize(8, 46);
     if (screenPixels.isEmpty())
         return;
     const QString scaleName = QStringLiteral("QT_SCALE_FACTOR");
@@ -216,8 +207,8 @@ void StartupEnvironment::fitScaleToScreen(QSize screenPixels)
     const double fontDpi = m_environment.value(dpiName).toDouble();
     // Qt scales the whole window with the font resolution, not the text alone.
     const double dpiScale = fontDpi > 0 ? fontDpi / 96.0 : 1.0;
-    const double fit = std::min(double(screenPixels.width()) / Designed.width(),
-                                double(screenPixels.height()) / Designed.height());
+    const double fit = std::min(double(screenPixels.width()) / window.width(),
+                                double(screenPixels.height()) / window.height());
     if (scale * dpiScale <= fit)
         return;
     // Two decimals, rounded down, so that the window still fits.

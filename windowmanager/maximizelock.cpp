@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,18 +11,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// Where each atom stands in the lock's list: the window manager's state property, the states
-// refused, the Motif hints and the window manager's list of the actions it allows.
-constexpr std::size_t NetWmState = 0;
-constexpr std::size_t FirstRefused = 1;
-constexpr std::size_t EndRefused = 4;
-constexpr std::size_t MotifWmHints = 4;
-constexpr std::size_t NetWmAllowedActions = 5;
 
 // The Motif hints' fields and the function bits of minimising and maximising, as window
 // managers read them.
@@ -35,28 +29,6 @@ constexpr std::uint32_t MotifMaximizeFunction = 1U << 4;
 // How long the lock waits for the window manager to publish its allowed actions after the
 // first of the two writes that take maximising back; xfwm4 publishes none then.
 constexpr int PublishWait = 1000;
-
-// The atoms of the lock's list, asked for in one round trip.
-std::array<std::uint32_t, 6> stateAtoms(xcb_connection_t *connection)
-{
-    constexpr std::array Names = {"_NET_WM_STATE",
-                                  "_NET_WM_STATE_MAXIMIZED_VERT",
-                                  "_NET_WM_STATE_MAXIMIZED_HORZ",
-                                  "_NET_WM_STATE_FULLSCREEN",
-                                  "_MOTIF_WM_HINTS",
-                                  "_NET_WM_ALLOWED_ACTIONS"};
-    std::array<std::uint32_t, 6> atoms{};
-    static_assert(Names.size() == atoms.size());
-    std::array<xcb_intern_atom_cookie_t, Names.size()> cookies{};
-    for (std::size_t i = 0; i < Names.size(); ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Names[i])), Names[i]);
-    for (std::size_t i = 0; i < Names.size(); ++i) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        atoms[i] = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
-        free(reply);
-    }
-    return atoms;
-}
 
 // Sends the window manager a request about the window through the root window, as pagers and
 // applications ask it.
@@ -82,6 +54,30 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
+MaximizeLock::Atoms MaximizeLock::Atoms::interned(xcb_connection_t *connection)
+{
+    // Each name beside the field it fills.
+    constexpr std::pair<const char *, std::uint32_t Atoms::*> Named[] = {
+        {"_NET_WM_STATE", &Atoms::state},
+        {"_NET_WM_STATE_MAXIMIZED_VERT", &Atoms::maximizedVertically},
+        {"_NET_WM_STATE_MAXIMIZED_HORZ", &Atoms::maximizedHorizontally},
+        {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullscreen},
+        {"_MOTIF_WM_HINTS", &Atoms::motifHints},
+        {"_NET_WM_ALLOWED_ACTIONS", &Atoms::allowedActions},
+    };
+    std::array<xcb_intern_atom_cookie_t, std::size(Named)> cookies{};
+    for (std::size_t i = 0; i < cookies.size(); ++i)
+        cookies[i] =
+            xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(Named[i].first)), Named[i].first);
+    Atoms atoms;
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        atoms.*Named[i].second = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return atoms;
+}
+
 MaximizeLock::MaximizeLock(QWidget *window) : QObject(window), m_window(window)
 {
     // The window keeps the buttons it asked for, less maximise; one that asked for none gets
@@ -94,7 +90,7 @@ MaximizeLock::MaximizeLock(QWidget *window) : QObject(window), m_window(window)
                              ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
     m_window->installEventFilter(this);
     if (xcb_connection_t *connection = x11Connection()) {
-        m_atoms = stateAtoms(connection);
+        m_atoms = Atoms::interned(connection);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
@@ -107,18 +103,7 @@ MaximizeLock::~MaximizeLock()
 
 void MaximizeLock::show(ShowCommand command)
 {
-    // At a scale where the designed window does not fit at its designed place (QT_SCALE_FACTOR,
-    // QT_FONT_DPI), it starts centred in the screen's free area, leaving room for the window
-    // manager's frame, and no larger than that area; its controls keep their places and the
-    // window scrolls to them.
-    const QRect area = m_window->screen()->availableGeometry();
-    if (!area.contains(m_window->geometry())) {
-        const QSize size = m_window->size().boundedTo(area.size());
-        m_window->resize(size);
-        m_window->move(area.left() + (area.width() - size.width()) / 2,
-                       area.top() + (area.height() - size.height()) / 2);
-    }
-    m_designedSize = m_window->size();
+    m_firstSize = m_window->size();
     switch (command) {
     case ShowCommand::Maximized:
         m_maximizedByShowCommand = true;
@@ -142,12 +127,12 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     // An X11 window manager may resize and map the window, tell it is not maximised and then
     // that it is (mutter): the start maximised is over only once the window has been active,
-    // maximised and larger than designed, and then left the maximised state. Until then the
+    // maximised and larger than first shown, and then left the maximised state. Until then the
     // lock does not undo the maximising, and the window manager is offered it (mutter drops
     // the state, and xfwm4 keeps the window from being restored, when the offer ends any
     // earlier).
     if (m_maximizedByShowCommand && m_window->isMaximized() && m_window->isActiveWindow() &&
-        m_window->width() > m_designedSize.width() && m_window->height() > m_designedSize.height())
+        m_window->width() > m_firstSize.width() && m_window->height() > m_firstSize.height())
         m_shownMaximized = true;
     if (event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
@@ -178,9 +163,9 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
     // actions published while the minimising function is away.
     if (property->window != xcb_window_t(m_window->internalWinId()))
         return false;
-    if (property->atom == m_atoms[NetWmState])
+    if (property->atom == m_atoms.state)
         undoX11States();
-    else if (property->atom == m_atoms[NetWmAllowedActions] && m_minimizeAway)
+    else if (property->atom == m_atoms.allowedActions && m_minimizeAway)
         returnX11Minimize();
     return false;
 }
@@ -189,30 +174,28 @@ void MaximizeLock::undoX11States()
 {
     xcb_connection_t *connection = x11Connection();
     const xcb_window_t window = xcb_window_t(m_window->internalWinId());
-    const xcb_atom_t netWmState = m_atoms[NetWmState];
-    const auto refused = m_atoms.begin() + FirstRefused;
-    const auto refusedEnd = m_atoms.begin() + EndRefused;
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 32);
+        xcb_get_property(connection, 0, window, m_atoms.state, XCB_ATOM_ATOM, 0, 32);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return;
     const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-    std::array<xcb_atom_t, EndRefused - FirstRefused> found{};
-    std::size_t foundCount = 0;
-    // In the lock's order, which puts the two directions of maximising side by side.
-    for (auto atom = refused; atom != refusedEnd; ++atom) {
-        if (std::find(states, states + count, *atom) != states + count)
-            found[foundCount++] = *atom;
-    }
+    // In this order, which puts the two directions of maximising side by side.
+    const std::array refused{m_atoms.maximizedVertically, m_atoms.maximizedHorizontally,
+                             m_atoms.fullscreen};
+    std::vector<xcb_atom_t> found;
+    std::copy_if(refused.begin(), refused.end(), std::back_inserter(found),
+                 [states, count](xcb_atom_t atom) {
+                     return std::find(states, states + count, atom) != states + count;
+                 });
     free(reply);
     // The window manager owns the state: ask it, as a pager would, to drop them, two to a
     // request as the request allows. Both directions of a maximised window go together, or the
     // window manager lays the window out stretched in one direction on its way back.
-    for (std::size_t i = 0; i < foundCount; i += 2) {
-        const xcb_atom_t second = i + 1 < foundCount ? found[i + 1] : xcb_atom_t(XCB_ATOM_NONE);
-        askWindowManager(connection, window, netWmState, {0 /* remove */, found[i], second, 1});
+    for (std::size_t i = 0; i < found.size(); i += 2) {
+        const xcb_atom_t second = i + 1 < found.size() ? found[i + 1] : xcb_atom_t(XCB_ATOM_NONE);
+        askWindowManager(connection, window, m_atoms.state, {0 /* remove */, found[i], second, 1});
     }
     xcb_flush(connection);
 }
@@ -250,7 +233,7 @@ void MaximizeLock::writeX11Functions(std::uint32_t functions, bool allowed,
     // change; changed here, they stay as written. Creating the window now, before it is shown,
     // is what showing it would do.
     const xcb_window_t window = xcb_window_t(m_window->winId());
-    const xcb_atom_t hints = m_atoms[MotifWmHints];
+    const xcb_atom_t hints = m_atoms.motifHints;
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, hints, hints, 0, MotifHintFields),
         nullptr);

@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QSize>
 
-#include <array>
 #include <cstdint>
 
 class QWidget;
+struct xcb_connection_t;
 
 // Keeps a sizeable window from being maximised or made fullscreen: no maximise button, and a
 // window manager or compositor that does it anyway (title double-click, its own menu or keys,
@@ -47,17 +47,32 @@ private:
     // Sets or clears function bits of the window's Motif hints, clearing others besides.
     void writeX11Functions(std::uint32_t functions, bool allowed, std::uint32_t removedForNow = 0);
 
+    // The X11 atoms the lock reads and writes.
+    struct Atoms
+    {
+        // The window manager's state of the window, and the states in it that are refused.
+        std::uint32_t state = 0;
+        std::uint32_t maximizedVertically = 0;
+        std::uint32_t maximizedHorizontally = 0;
+        std::uint32_t fullscreen = 0;
+        // The window's Motif hints, and the window manager's list of the actions it allows.
+        std::uint32_t motifHints = 0;
+        std::uint32_t allowedActions = 0;
+
+        // Asks the X server for them all in one round trip.
+        static Atoms interned(xcb_connection_t *connection);
+    };
+
     QWidget *m_window;
     bool m_maximizedByShowCommand = false;
     // The size the window was first shown at, and whether the start maximised has been seen
     // through.
-    QSize m_designedSize;
+    QSize m_firstSize;
     bool m_shownMaximized = false;
     // The Motif hints offer maximising, for the start maximised only.
     bool m_maximizeOffered = false;
     // Minimising is away from the hints while the maximising function is taken back.
     bool m_minimizeAway = false;
-    // The X11 atoms of the window manager's state, of the states refused, of the Motif hints
-    // and of the allowed actions, asked for once.
-    std::array<std::uint32_t, 6> m_atoms{};
+    // Asked for once, on X11.
+    Atoms m_atoms;
 };

@@ -14,6 +14,7 @@ class HideableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-    // What a screen reader is told of the label; start-up's accessibility factory hands it out.
-    QAccessibleInterface *makeAccessible();
+    // Qt's accessibility factory for this class (QAccessible::installFactory): static text,
+    // invisible and nameless while the label is hidden.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 };

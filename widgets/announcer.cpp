@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include <QAccessibleWidget>
+
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("announcer"));
@@ -7,6 +9,12 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
+}
+
+QAccessibleInterface *Announcer::accessibleInterface(const QString &, QObject *object)
+{
+    auto *announcer = qobject_cast<Announcer *>(object);
+    return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
 }
 
 void Announcer::say(const QString &text)

@@ -26,7 +26,8 @@ public:
 
 } // namespace
 
-QAccessibleInterface *HideableLabel::makeAccessible()
+QAccessibleInterface *HideableLabel::accessibleInterface(const QString &, QObject *object)
 {
-    return new HideableLabelAccessible(this);
+    auto *label = qobject_cast<HideableLabel *>(object);
+    return label ? new HideableLabelAccessible(label) : nullptr;
 }

@@ -18,6 +18,10 @@ public:
 
     explicit Announcer(QWidget *parent);
 
+    // Qt's accessibility factory for this class (QAccessible::installFactory): a notification,
+    // which a screen reader speaks as it appears, without the focus moving.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
     void say(const QString &text);
 
     // Lets a test stand in for a screen reader that listens.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "commandline.h"
+
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The environment Qt starts in, judged before Qt reads it: one where Qt spawns, creates and
+// leaves behind nothing, opens the X display the command line names, and shows the window at a
+// scale it can be shown at.
+class StartupEnvironment
+{
+public:
+    // Environment variables by name. Only those start-up judges are read: the process's whole
+    // environment is neither copied nor rewritten.
+    using Variables = QMap<QString, QString>;
+    static constexpr std::array<const char *, 7> Judged = {
+        "DISPLAY",     "QT_QPA_PLATFORM",          "QT_SCALE_FACTOR",
+        "QT_FONT_DPI", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR",
+        "TMPDIR"};
+
+    StartupEnvironment(const CommandLine &commandLine, const Variables &environment);
+
+    // Judges this process's environment with its command line, for a window whose client area
+    // is clientSize at scale 1, makes the environment the judged one, and writes a line to
+    // stderr for each setting it sets aside. Until platformStarted(), a platform that cannot
+    // start ends the program with one line on stderr and exit code 1, and Qt's other messages
+    // are held; platformStarted() passes them on, less Qt's word that it has no runtime folder
+    // when start-up set the folder aside.
+    static void prepare(const CommandLine &commandLine, QSize clientSize);
+    static void platformStarted();
+
+    // Lowers a scale (QT_SCALE_FACTOR, or fonts at QT_FONT_DPI) that would make the window,
+    // whose client area is clientSize at scale 1, larger than a screen of this many pixels to the
+    // largest that fits.
+    void fitScaleToScreen(QSize clientSize, QSize screenPixels);
+
+    const Variables &environment() const { return m_environment; }
+    // One line for each of the user's settings that is set aside.
+    const QStringList &notices() const { return m_notices; }
+
+private:
+    void checkScaleFactor();
+    void keepOffTheSessionBusAutolaunch();
+    void keepQtFromMakingARuntimeFolder();
+
+    Variables m_environment;
+    QStringList m_notices;
+};
