@@ -26,9 +26,12 @@ QAccessibleInterface *withRole(const QString &className, QObject *object)
     // The table is a picture, named after the cards it shows.
     if (is<CardTable>(className))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    // A notification that appears is what a screen reader speaks without the focus moving.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8's announcement event, a notification that appears is what a screen reader
+    // speaks without the focus moving.
     if (is<Announcer>(className))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
     // A count hidden and shown again is reviewed again.
     if (is<HideableLabel>(className))
         return static_cast<HideableLabel *>(widget)->makeAccessible();
