@@ -27,6 +27,12 @@ QList<QPoint> corners(int slot)
 // What reaches the window from the desktop while Alt is down, or after it is released.
 enum Happening { Nothing, Maximized, OtherKeyReleased };
 
+// The Super key before Alt, as X11 delivers it (Qt::Key_Meta with the Meta modifier, measured
+// on Qt 6.4, 6.8 and 6.11): tapped in the window (KDE opens its launcher on the release), or
+// pressed with its release taken by the desktop (GNOME opens its overview). After it, Enter
+// shuffles, so that the keyboard is on Flip by the time Alt goes down.
+enum SuperKey { NoSuper, SuperTapped, SuperReleaseTaken };
+
 } // namespace
 
 class TestTrainerWindow : public QObject
@@ -341,24 +347,34 @@ void TestTrainerWindow::choosingAnItemWhileFlipHasTheFocusLeavesNoFocus()
 
 void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas_data()
 {
+    QTest::addColumn<int>("super");
     QTest::addColumn<int>("whileAltDown");
     QTest::addColumn<int>("afterAlt");
     QTest::addColumn<bool>("menuBarTakesTheKeyboard");
     QTest::newRow("Alt alone gives the menu bar the keyboard")
-        << int(Nothing) << int(Nothing) << true;
+        << int(NoSuper) << int(Nothing) << int(Nothing) << true;
     QTest::newRow("Alt whose combination maximised the window leaves it on Shuffle")
-        << int(Maximized) << int(Nothing) << false;
+        << int(NoSuper) << int(Maximized) << int(Nothing) << false;
     // mutter on Wayland: Alt+F10 maximises; Alt+F5 on a normal window does nothing visible.
     QTest::newRow("a key whose press the desktop took, released after Alt, leaves it on Shuffle")
-        << int(Nothing) << int(OtherKeyReleased) << false;
+        << int(NoSuper) << int(Nothing) << int(OtherKeyReleased) << false;
     QTest::newRow("and so it does released before Alt")
-        << int(OtherKeyReleased) << int(Nothing) << false;
+        << int(NoSuper) << int(OtherKeyReleased) << int(Nothing) << false;
     QTest::newRow("and so does mutter's Alt+F10, which does both")
-        << int(Maximized) << int(OtherKeyReleased) << false;
+        << int(NoSuper) << int(Maximized) << int(OtherKeyReleased) << false;
+    QTest::newRow("a Super tap leaves Alt alone giving the menu bar the keyboard")
+        << int(SuperTapped) << int(Nothing) << int(Nothing) << true;
+    QTest::newRow("so does a Super whose release the desktop took")
+        << int(SuperReleaseTaken) << int(Nothing) << int(Nothing) << true;
+    QTest::newRow("after a Super tap, mutter's Alt+F10 leaves the keyboard on Flip")
+        << int(SuperTapped) << int(Maximized) << int(OtherKeyReleased) << false;
+    QTest::newRow("after a Super whose release the desktop took, so does it")
+        << int(SuperReleaseTaken) << int(Maximized) << int(OtherKeyReleased) << false;
 }
 
 void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas()
 {
+    QFETCH(int, super);
     QFETCH(int, whileAltDown);
     QFETCH(int, afterAlt);
     QFETCH(bool, menuBarTakesTheKeyboard);
@@ -374,6 +390,15 @@ void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWa
             QTest::keyRelease(window, Qt::Key_F10, held);
     };
     QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    if (super != NoSuper) {
+        QTest::keyPress(window, Qt::Key_Meta, Qt::MetaModifier);
+        if (super == SuperTapped)
+            QTest::keyRelease(window, Qt::Key_Meta, Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    }
+    QWidget *focused = QApplication::focusWidget();
     QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
     happen(whileAltDown, Qt::AltModifier);
     QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
@@ -382,11 +407,13 @@ void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWa
              menuBarTakesTheKeyboard);
     if (menuBarTakesTheKeyboard)
         return;
-    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(!t.window->menuBar()->activeAction());
-    // Enter shuffles and flips at once.
-    QTest::keyClick(window, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    // Enter presses the button that had the keyboard: Shuffle, and then Flip; or Flip at once.
+    if (focused == t.button("btnShuffle")) {
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    }
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(t.text("Label2"), "51");
 }
