@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QWindow>
 
 namespace {
@@ -33,6 +36,26 @@ enum Happening { Nothing, Maximized, OtherKeyReleased };
 // shuffles, so that the keyboard is on Flip by the time Alt goes down.
 enum SuperKey { NoSuper, SuperTapped, SuperReleaseTaken };
 
+// The desktop's style with its menu bar taller by a margin above and below the items, as another
+// style, menu font or Qt draws it.
+class TallerMenuBarStyle : public QProxyStyle
+{
+public:
+    TallerMenuBarStyle(const QString &style, int margin)
+        : QProxyStyle(QStyleFactory::create(style)), m_margin(margin)
+    {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int given = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MenuBarVMargin ? given + m_margin : given;
+    }
+
+private:
+    int m_margin;
+};
+
 } // namespace
 
 class TestTrainerWindow : public QObject
@@ -45,6 +68,8 @@ private slots:
     void menuItemsStartInTheirDesignedState();
     void controlsKeepTheirDesignedPlaces_data();
     void controlsKeepTheirDesignedPlaces();
+    void theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data();
+    void theClientAreaLiesBelowTheMenuBarWhateverItMeasures();
     void everyMenuHasDistinctAccessKeys();
     void screenReadersHearEveryLabelAndButton_data();
     void screenReadersHearEveryLabelAndButton();
@@ -159,6 +184,47 @@ void TestTrainerWindow::controlsKeepTheirDesignedPlaces()
                                                {"Label5", {376, 8}}};
     for (const auto &[label, at] : labels)
         QCOMPARE(t.label(label)->pos(), at);
+}
+
+void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data()
+{
+    QTest::addColumn<int>("margin");
+    QTest::newRow("the menu bar as the desktop's style draws it") << 0;
+    QTest::newRow("a menu bar two pixels taller") << 1;
+    QTest::newRow("a menu bar twelve pixels taller, as larger menu text makes it") << 6;
+}
+
+void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures()
+{
+    QFETCH(int, margin);
+    const QString desktopStyle = QApplication::style()->name();
+    const int usual = TFCounting(std::make_unique<ScriptedRandom>(std::vector<std::int32_t>{}))
+                          .menuBar()
+                          ->sizeHint()
+                          .height();
+    QApplication::setStyle(new TallerMenuBarStyle(desktopStyle, margin));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
+    TrainerFixture t;
+    const QMenuBar *bar = t.window->menuBar();
+    QCOMPARE(bar->height(), usual + 2 * margin);
+    // The window is the menu bar and the designed client area, not a pixel more or less.
+    QCOMPARE(t.window->size(), TFCounting::ClientSize + QSize(0, bar->height()));
+    QCOMPARE(t.window->centralWidget()->geometry(),
+             QRect(QPoint(0, bar->height()), TFCounting::ClientSize));
+    // Every control at its designed place in the client area, which starts below the menu bar.
+    const QList<QPair<QString, QRect>> designed{
+        {"Panel2", {0, 0, 450, 29}},        {"Panel1", {0, 166, 450, 41}},
+        {"btnShuffle", {115, 172, 97, 30}}, {"btnFlip", {220, 172, 97, 30}},
+        {"CardTable", {5, 40, 344, 119}},   {"Label1", {8, 8, 0, 0}},
+        {"Label3", {168, 8, 0, 0}},         {"Label5", {376, 8, 0, 0}}};
+    for (const auto &[name, place] : designed) {
+        const QWidget *control = t.widget(name);
+        const QRect inWindow(control->mapTo(t.window.get(), QPoint(0, 0)), control->size());
+        const QRect expected = place.translated(0, bar->height());
+        QCOMPARE(inWindow.topLeft(), expected.topLeft());
+        if (!place.size().isEmpty())
+            QCOMPARE(inWindow.size(), expected.size());
+    }
 }
 
 void TestTrainerWindow::everyMenuHasDistinctAccessKeys()
