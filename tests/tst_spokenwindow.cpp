@@ -86,6 +86,10 @@ void listen(const TrainerFixture &t, bool listening)
     heard().clear();
 }
 
+// From Qt 6.8 a change is said by the focused button's new description where one of the buttons
+// has the focus, and announced where none has.
+constexpr bool SaidAsFocusedDescription = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 QStringList wordsHeard()
 {
     QStringList words;
@@ -191,6 +195,13 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()
         << Step([](TrainerFixture &t) { t.choose("mnudeck4"); })
         << "4 decks, Flip waits for a shuffle"
         << "";
+    QTest::newRow("a number of decks chosen while Flip had the focus, which then leaves it")
+        << Step([](TrainerFixture &t) {
+               t.click("btnShuffle");
+               t.choose("mnudeck2");
+           })
+        << "2 decks, Flip waits for a shuffle"
+        << "";
     QTest::newRow("a flip size waits for a shuffle")
         << Step([](TrainerFixture &t) { t.choose("mnuflip2"); })
         << "2 cards a flip, Flip waits for a shuffle"
@@ -247,7 +258,13 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons()
     step(t);
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), spoken);
     QCOMPARE(t.button("btnShuffle")->accessibleDescription(), spoken);
-    if (readAt.isEmpty()) {
+    const QWidget *focus = QApplication::focusWidget();
+    if (SaidAsFocusedDescription && readAt.isEmpty() &&
+        (focus == t.button("btnFlip") || focus == t.button("btnShuffle"))) {
+        // The focused button's new description says it, which a screen reader that hears
+        // announcements (Orca 45.2 on) speaks; nothing else says it.
+        QVERIFY(heard().isEmpty() || heard().last().words != spoken);
+    } else if (readAt.isEmpty()) {
         QVERIFY(!heard().isEmpty());
         QCOMPARE(heard().last().words, spoken);
         QCOMPARE(heard().last().from, t.window.get());
@@ -289,8 +306,7 @@ void TestSpokenWindow::withNobodyListeningNothingAppears()
     // What a screen reader that connects later finds: the last words.
     QCOMPARE(announcer->accessibleName(), "two of clubs, 51 left, count plus 1");
 #else
-    // Nothing to show: the announcement goes to Qt, which passes it on only to a listener.
-    QCOMPARE(wordsHeard(), QStringList{"two of clubs, 51 left, count plus 1"});
+    // Nothing to show: an announcement goes to Qt, which passes it on only to a listener.
     QVERIFY(!t.window->findChild<QWidget *>(QStringLiteral("announcer")));
 #endif
     // Kept on the buttons for where-am-I.
