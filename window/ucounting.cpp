@@ -361,9 +361,9 @@ void TFCounting::say(const QString &text)
     // with the button; a notification as well would say them twice.
     const bool readOnArrival = m_focusArrival && m_focusArrival == focus;
     m_focusArrival = nullptr;
-    // From Qt 6.8 the words are announced, which Orca speaks from 45.2 on; such an Orca also
-    // speaks a new description of the focused control (Orca 43 did not), and an announcement
-    // as well would say them twice.
+    // From Qt 6.8 the words are announced, which Orca speaks from 45.2 on. Orca 48 also speaks
+    // a new description of the focused control (Orca 43 did not): an announcement as well
+    // would say them twice.
     const bool readAsFocusedDescription =
         QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && (focus == btnFlip || focus == btnShuffle);
     if (!readOnArrival && !readAsFocusedDescription)
