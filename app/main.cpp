@@ -35,8 +35,11 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1; // Qt gets the program's name alone
     QApplication app(toolkitArgc, argv);
     StartupEnvironment::platformStarted();
-    // The desktop's style, less the image-format plugins its menu bar would load at start-up.
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+    // The desktop's style, less the image-format plugins its menu bar would load at start-up:
+    // Qt 6.4 and 6.8 load them to read the style's standard icon; Qt 6.11 reads it without them.
     QApplication::setStyle(new LazyIconStyle(QApplication::style()));
+#endif
     // The name, not the display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QLatin1String(ProductInfo::Name));
     QApplication::setApplicationVersion(QLatin1String(ProductInfo::Version));

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Qt 6.4 to 6.7 ask an icon engine for a scaled pixmap by its size in device pixels; from Qt 6.8
+// the size is in device-independent pixels, as QIcon::pixmap() takes it.
+constexpr bool ScaledSizeIsDeviceIndependent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
 // An icon that is made at its first use and then answers every question as that icon does. Each
 // question is put to the made icon in the form that reaches its own engine with the same sizes
 // (device pixels for pixmaps), so that it gives the same answer.
@@ -26,7 +30,7 @@ public:
         // the rect, which the caller has already fitted to the icon.
         const QPaintDevice *device = painter->device();
         const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+        painter->drawPixmap(rect, devicePixmap(rect.size() * ratio, mode, state, ratio));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -37,9 +41,10 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        if (scale <= 1.0)
-            return pixmap(size, mode, state);
-        return icon().pixmap(size / scale, scale, mode, state);
+        if constexpr (ScaledSizeIsDeviceIndependent)
+            return icon().pixmap(size, scale, mode, state);
+        else
+            return devicePixmap(size, mode, state, scale);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -59,6 +64,14 @@ public:
     QIconEngine *clone() const override { return new LazyIconEngine(*this); }
 
 private:
+    // The pixmap of this size in device pixels for a screen of that density.
+    QPixmap devicePixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
+    {
+        if (scale <= 1.0)
+            return pixmap(size, mode, state);
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+
     const QIcon &icon()
     {
         if (!m_icon)

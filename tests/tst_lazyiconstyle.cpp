@@ -71,10 +71,11 @@ void TestLazyIconStyle::aMenuBarIsMadeWithoutImagePlugins()
         QMenuBar bar;
         QVERIFY(!imagePluginLoaded());
     }
-    // The check sees them once the desktop's style reads the same icon itself.
+    // The check sees them once the desktop's style reads the same icon itself. Qt 6.11 reads it
+    // without them, and start-up installs the style only for older Qt.
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     const QIcon icon = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    QVERIFY(imagePluginLoaded());
+    QCOMPARE(imagePluginLoaded(), QT_VERSION < QT_VERSION_CHECK(6, 11, 0));
 }
 
 void TestLazyIconStyle::standardIconsAnswerAsTheStylesOwn_data()

@@ -3,29 +3,14 @@
 #include "trainerfixture.h"
 
 #include <QAccessible>
+#include <QAccessibleBridgePlugin>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QShowEvent>
+#include <QtPlugin>
 
 #include <functional>
 
 namespace {
-
-// Counts the times a widget appears, which is when a screen reader reads a notification.
-class ShowCounter : public QObject
-{
-public:
-    using QObject::QObject;
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -44,15 +29,86 @@ QStringList everyText(QAccessibleInterface *node)
     return texts;
 }
 
-// The window's announcer, with nothing said yet, and a screen reader listening or not: the
-// headless platform has none. Null when the window has no announcer.
-Announcer *announcerOf(const TrainerFixture &t, bool listening)
+// What a screen reader is told without the focus moving, in order: from Qt 6.8 an announcement,
+// before it a notification that appears, with its name.
+struct Heard
 {
+    QString words;
+    const QObject *from = nullptr; // the window it speaks for
+    bool polite = false;           // said after what is being said, not cutting it short
+};
+
+QList<Heard> &heard()
+{
+    static QList<Heard> all;
+    return all;
+}
+
+// Hears what the window hands Qt's accessibility as the desktop's bridge to a screen reader does,
+// whether a screen reader listens or not.
+class Listener : public QAccessibleBridge
+{
+public:
+    void setRootObject(QAccessibleInterface *) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent *event) override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const auto *announcement = static_cast<const QAccessibleAnnouncementEvent *>(event);
+            heard().append(
+                {announcement->message(), announcement->object(),
+                 announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite});
+        }
+#endif
+        QAccessibleInterface *shown = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && shown &&
+            shown->role() == QAccessible::Notification)
+            heard().append({shown->text(QAccessible::Name),
+                            static_cast<QWidget *>(event->object())->window(), false});
+    }
+};
+
+} // namespace
+
+// Qt's accessibility loads the listener as it loads a desktop's bridges.
+class ListenerPlugin : public QAccessibleBridgePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "listener.json")
+
+public:
+    QAccessibleBridge *create(const QString &) override { return new Listener; }
+};
+Q_IMPORT_PLUGIN(ListenerPlugin)
+
+namespace {
+
+// Stands in for a screen reader that listens, or for none (the headless platform has none), and
+// forgets what was heard so far. Qt 6.8's announcement goes out whoever listens; before it, the
+// window's notification appears only while a screen reader listens.
+void listen(const TrainerFixture &t, bool listening)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     announce(t.window.get(), QString());
-    auto *announcer = t.window->findChild<Announcer *>();
-    if (announcer)
+    if (auto *announcer = t.window->findChild<Announcer *>())
         announcer->setListeningCheck([listening] { return listening; });
-    return announcer;
+#else
+    Q_UNUSED(t);
+    Q_UNUSED(listening);
+#endif
+    heard().clear();
+}
+
+// From Qt 6.8 a change is said by the focused button's new description where one of the buttons
+// has the focus, and announced where none has.
+constexpr bool SaidAsFocusedDescription = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+QStringList wordsHeard()
+{
+    QStringList words;
+    for (const Heard &h : heard())
+        words << h.words;
+    return words;
 }
 
 } // namespace
@@ -153,6 +209,13 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()
         << Step([](TrainerFixture &t) { t.choose("mnudeck4"); })
         << "4 decks, Flip waits for a shuffle"
         << "";
+    QTest::newRow("a number of decks chosen while Flip had the focus, which then leaves it")
+        << Step([](TrainerFixture &t) {
+               t.click("btnShuffle");
+               t.choose("mnudeck2");
+           })
+        << "2 decks, Flip waits for a shuffle"
+        << "";
     QTest::newRow("a flip size waits for a shuffle")
         << Step([](TrainerFixture &t) { t.choose("mnuflip2"); })
         << "2 cards a flip, Flip waits for a shuffle"
@@ -204,42 +267,63 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons()
     QFETCH(QString, spoken);
     QFETCH(QString, readAt);
     TrainerFixture t(inOrder(52));
-    Announcer *announcer = announcerOf(t, true);
-    QVERIFY(announcer);
     QVERIFY(t.active);
+    listen(t, true);
     step(t);
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), spoken);
     QCOMPARE(t.button("btnShuffle")->accessibleDescription(), spoken);
-    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
-    if (readAt.isEmpty()) {
-        QCOMPARE(accessible(announcer)->text(QAccessible::Name), spoken);
-        QVERIFY(announcer->isVisible());
-        QCOMPARE(announcer->size(), QSize(0, 0));
+    const QWidget *focus = QApplication::focusWidget();
+    if (SaidAsFocusedDescription && readAt.isEmpty() &&
+        (focus == t.button("btnFlip") || focus == t.button("btnShuffle"))) {
+        // The focused button's new description says it, which a screen reader that hears
+        // announcements (Orca 45.2 on) speaks; nothing else says it.
+        QVERIFY(heard().isEmpty() || heard().last().words != spoken);
+    } else if (readAt.isEmpty()) {
+        QVERIFY(!heard().isEmpty());
+        QCOMPARE(heard().last().words, spoken);
+        QCOMPARE(heard().last().from, t.window.get());
     } else {
-        // Read once, with the button the focus arrives at; the notification stays as it was.
+        // Read once, with the button the focus arrives at; nothing else says it.
         QCOMPARE(QApplication::focusWidget(), t.button(readAt));
-        QVERIFY(accessible(announcer)->text(QAccessible::Name) != spoken);
+        QVERIFY(heard().isEmpty() || heard().last().words != spoken);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Polite, as a notification was; and no notification widget besides, which Orca 48 would
+    // say again.
+    for (const Heard &h : heard())
+        QVERIFY(h.polite);
+    QVERIFY(!t.window->findChild<QWidget *>(QStringLiteral("announcer")));
+#else
+    QWidget *announcer = t.window->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+    QCOMPARE(announcer->size(), QSize(0, 0));
+#endif
 
-    // Each announcement appears anew, even with the same words.
-    ShowCounter counter;
-    announcer->installEventFilter(&counter);
+    // Each announcement is said anew, even with the same words.
+    heard().clear();
     announce(t.window.get(), spoken);
-    QCOMPARE(counter.shows, 1);
+    QCOMPARE(wordsHeard(), QStringList{spoken});
 }
 
 void TestSpokenWindow::withNobodyListeningNothingAppears()
 {
     TrainerFixture t(inOrder(52));
-    Announcer *announcer = announcerOf(t, false);
-    QVERIFY(announcer);
-    ShowCounter counter;
-    announcer->installEventFilter(&counter);
+    listen(t, false);
     t.click("btnFlip");
-    QCOMPARE(counter.shows, 0);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Showing the notification again only costs a flip time when nobody hears it.
+    QVERIFY(heard().isEmpty());
+    const QWidget *announcer = t.window->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
     QVERIFY(!announcer->isVisible());
-    // What a screen reader that connects later finds: the last words, on the buttons too.
-    QCOMPARE(accessible(announcer)->text(QAccessible::Name), "two of clubs, 51 left, count plus 1");
+    // What a screen reader that connects later finds: the last words.
+    QCOMPARE(announcer->accessibleName(), "two of clubs, 51 left, count plus 1");
+#else
+    // Nothing to show: an announcement goes to Qt, which passes it on only to a listener.
+    QVERIFY(!t.window->findChild<QWidget *>(QStringLiteral("announcer")));
+#endif
+    // Kept on the buttons for where-am-I.
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), "two of clubs, 51 left, count plus 1");
 }
 

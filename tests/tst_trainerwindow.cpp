@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QWindow>
 
 namespace {
@@ -27,6 +30,32 @@ QList<QPoint> corners(int slot)
 // What reaches the window from the desktop while Alt is down, or after it is released.
 enum Happening { Nothing, Maximized, OtherKeyReleased };
 
+// The Super key before Alt, as X11 delivers it (Qt::Key_Meta with the Meta modifier, measured
+// on Qt 6.4, 6.8 and 6.11): tapped in the window (KDE opens its launcher on the release), or
+// pressed with its release taken by the desktop (GNOME opens its overview). After it, Enter
+// shuffles, so that the keyboard is on Flip by the time Alt goes down.
+enum SuperKey { NoSuper, SuperTapped, SuperReleaseTaken };
+
+// The desktop's style with its menu bar taller by a margin above and below the items, as another
+// style, menu font or Qt draws it.
+class TallerMenuBarStyle : public QProxyStyle
+{
+public:
+    TallerMenuBarStyle(const QString &style, int margin)
+        : QProxyStyle(QStyleFactory::create(style)), m_margin(margin)
+    {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int given = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MenuBarVMargin ? given + m_margin : given;
+    }
+
+private:
+    int m_margin;
+};
+
 } // namespace
 
 class TestTrainerWindow : public QObject
@@ -39,6 +68,8 @@ private slots:
     void menuItemsStartInTheirDesignedState();
     void controlsKeepTheirDesignedPlaces_data();
     void controlsKeepTheirDesignedPlaces();
+    void theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data();
+    void theClientAreaLiesBelowTheMenuBarWhateverItMeasures();
     void everyMenuHasDistinctAccessKeys();
     void screenReadersHearEveryLabelAndButton_data();
     void screenReadersHearEveryLabelAndButton();
@@ -153,6 +184,47 @@ void TestTrainerWindow::controlsKeepTheirDesignedPlaces()
                                                {"Label5", {376, 8}}};
     for (const auto &[label, at] : labels)
         QCOMPARE(t.label(label)->pos(), at);
+}
+
+void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data()
+{
+    QTest::addColumn<int>("margin");
+    QTest::newRow("the menu bar as the desktop's style draws it") << 0;
+    QTest::newRow("a menu bar two pixels taller") << 1;
+    QTest::newRow("a menu bar twelve pixels taller, as larger menu text makes it") << 6;
+}
+
+void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures()
+{
+    QFETCH(int, margin);
+    const QString desktopStyle = QApplication::style()->name();
+    const int usual = TFCounting(std::make_unique<ScriptedRandom>(std::vector<std::int32_t>{}))
+                          .menuBar()
+                          ->sizeHint()
+                          .height();
+    QApplication::setStyle(new TallerMenuBarStyle(desktopStyle, margin));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
+    TrainerFixture t;
+    const QMenuBar *bar = t.window->menuBar();
+    QCOMPARE(bar->height(), usual + 2 * margin);
+    // The window is the menu bar and the designed client area, not a pixel more or less.
+    QCOMPARE(t.window->size(), TFCounting::ClientSize + QSize(0, bar->height()));
+    QCOMPARE(t.window->centralWidget()->geometry(),
+             QRect(QPoint(0, bar->height()), TFCounting::ClientSize));
+    // Every control at its designed place in the client area, which starts below the menu bar.
+    const QList<QPair<QString, QRect>> designed{
+        {"Panel2", {0, 0, 450, 29}},        {"Panel1", {0, 166, 450, 41}},
+        {"btnShuffle", {115, 172, 97, 30}}, {"btnFlip", {220, 172, 97, 30}},
+        {"CardTable", {5, 40, 344, 119}},   {"Label1", {8, 8, 0, 0}},
+        {"Label3", {168, 8, 0, 0}},         {"Label5", {376, 8, 0, 0}}};
+    for (const auto &[name, place] : designed) {
+        const QWidget *control = t.widget(name);
+        const QRect inWindow(control->mapTo(t.window.get(), QPoint(0, 0)), control->size());
+        const QRect expected = place.translated(0, bar->height());
+        QCOMPARE(inWindow.topLeft(), expected.topLeft());
+        if (!place.size().isEmpty())
+            QCOMPARE(inWindow.size(), expected.size());
+    }
 }
 
 void TestTrainerWindow::everyMenuHasDistinctAccessKeys()
@@ -341,24 +413,34 @@ void TestTrainerWindow::choosingAnItemWhileFlipHasTheFocusLeavesNoFocus()
 
 void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas_data()
 {
+    QTest::addColumn<int>("super");
     QTest::addColumn<int>("whileAltDown");
     QTest::addColumn<int>("afterAlt");
     QTest::addColumn<bool>("menuBarTakesTheKeyboard");
     QTest::newRow("Alt alone gives the menu bar the keyboard")
-        << int(Nothing) << int(Nothing) << true;
+        << int(NoSuper) << int(Nothing) << int(Nothing) << true;
     QTest::newRow("Alt whose combination maximised the window leaves it on Shuffle")
-        << int(Maximized) << int(Nothing) << false;
+        << int(NoSuper) << int(Maximized) << int(Nothing) << false;
     // mutter on Wayland: Alt+F10 maximises; Alt+F5 on a normal window does nothing visible.
     QTest::newRow("a key whose press the desktop took, released after Alt, leaves it on Shuffle")
-        << int(Nothing) << int(OtherKeyReleased) << false;
+        << int(NoSuper) << int(Nothing) << int(OtherKeyReleased) << false;
     QTest::newRow("and so it does released before Alt")
-        << int(OtherKeyReleased) << int(Nothing) << false;
+        << int(NoSuper) << int(OtherKeyReleased) << int(Nothing) << false;
     QTest::newRow("and so does mutter's Alt+F10, which does both")
-        << int(Maximized) << int(OtherKeyReleased) << false;
+        << int(NoSuper) << int(Maximized) << int(OtherKeyReleased) << false;
+    QTest::newRow("a Super tap leaves Alt alone giving the menu bar the keyboard")
+        << int(SuperTapped) << int(Nothing) << int(Nothing) << true;
+    QTest::newRow("so does a Super whose release the desktop took")
+        << int(SuperReleaseTaken) << int(Nothing) << int(Nothing) << true;
+    QTest::newRow("after a Super tap, mutter's Alt+F10 leaves the keyboard on Flip")
+        << int(SuperTapped) << int(Maximized) << int(OtherKeyReleased) << false;
+    QTest::newRow("after a Super whose release the desktop took, so does it")
+        << int(SuperReleaseTaken) << int(Maximized) << int(OtherKeyReleased) << false;
 }
 
 void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWas()
 {
+    QFETCH(int, super);
     QFETCH(int, whileAltDown);
     QFETCH(int, afterAlt);
     QFETCH(bool, menuBarTakesTheKeyboard);
@@ -374,6 +456,15 @@ void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWa
             QTest::keyRelease(window, Qt::Key_F10, held);
     };
     QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    if (super != NoSuper) {
+        QTest::keyPress(window, Qt::Key_Meta, Qt::MetaModifier);
+        if (super == SuperTapped)
+            QTest::keyRelease(window, Qt::Key_Meta, Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    }
+    QWidget *focused = QApplication::focusWidget();
     QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
     happen(whileAltDown, Qt::AltModifier);
     QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
@@ -382,11 +473,13 @@ void TestTrainerWindow::anAltCombinationTheDesktopTookLeavesTheKeyboardWhereItWa
              menuBarTakesTheKeyboard);
     if (menuBarTakesTheKeyboard)
         return;
-    QCOMPARE(QApplication::focusWidget(), t.button("btnShuffle"));
+    QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(!t.window->menuBar()->activeAction());
-    // Enter shuffles and flips at once.
-    QTest::keyClick(window, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    // Enter presses the button that had the keyboard: Shuffle, and then Flip; or Flip at once.
+    if (focused == t.button("btnShuffle")) {
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t.button("btnFlip"));
+    }
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(t.text("Label2"), "51");
 }

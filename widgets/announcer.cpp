@@ -1,7 +1,28 @@
 #include "announcer.h"
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessible>
+#else
 #include <QAccessibleWidget>
+#endif
 
+void announce(QWidget *window, const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt passes it on only while a screen reader listens.
+    QAccessibleAnnouncementEvent event(window, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Made at the first announcement, so that start-up pays nothing for it.
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->say(text);
+#endif
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("announcer"));
@@ -29,12 +50,4 @@ void Announcer::say(const QString &text)
     setAccessibleName(text);
     show();
 }
-
-void announce(QWidget *window, const QString &text)
-{
-    // Made at the first announcement, so that start-up pays nothing for it.
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->say(text);
-}
+#endif

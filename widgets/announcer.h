@@ -1,14 +1,24 @@
 #pragma once
 
-#include <QAccessible>
 #include <QWidget>
 
-#include <functional>
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessible>
 
-// The way this platform has a screen reader speak a short text without moving the focus. Qt 6.4
-// has no announcement event, and screen readers ignore changed names of unfocused widgets; a
-// notification that appears is spoken. So the announcer is a notification of no size that
-// appears again with each new text. Nothing of it is ever painted.
+#include <functional>
+#endif
+
+// Speaks the text through the screen reader, if one listens, on behalf of the window, without
+// moving the focus. From Qt 6.8 that is Qt's announcement event, said politely: after what the
+// screen reader is saying. The one place that knows how.
+void announce(QWidget *window, const QString &text);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// For Qt 6.4 to 6.7, which have no announcement event; goes with Qt 6.8 as the oldest Qt. Screen
+// readers ignore changed names of unfocused widgets, but speak a notification that appears. So
+// the announcer is a notification of no size that appears again with each new text. Nothing of
+// it is ever painted. (Orca 48 says such a notification twice, with the word "notification"
+// between; the announcement event it says once.)
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -22,6 +32,7 @@ public:
     // which a screen reader speaks as it appears, without the focus moving.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
+    // With no screen reader listening, the text is only kept as the notification's name.
     void say(const QString &text);
 
     // Lets a test stand in for a screen reader that listens.
@@ -30,8 +41,4 @@ public:
 private:
     ListeningCheck m_listening = &QAccessible::isActive;
 };
-
-// Speaks the text through the screen reader, if one listens, on behalf of the window; with none
-// listening, the text is only kept as the notification's name. The one
-// place to change when Qt gains an announcement event of its own.
-void announce(QWidget *window, const QString &text);
+#endif

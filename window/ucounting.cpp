@@ -367,11 +367,17 @@ void TFCounting::say(const QString &text)
 {
     btnFlip->setAccessibleDescription(text);
     btnShuffle->setAccessibleDescription(text);
+    const QWidget *focus = QApplication::focusWidget();
     // The screen reader asks for the description after this event, so it hears the new words
     // with the button; a notification as well would say them twice.
-    const bool readOnArrival = m_focusArrival && m_focusArrival == QApplication::focusWidget();
+    const bool readOnArrival = m_focusArrival && m_focusArrival == focus;
     m_focusArrival = nullptr;
-    if (!readOnArrival)
+    // From Qt 6.8 the words are announced, which Orca speaks from 45.2 on. Orca 48 also speaks
+    // a new description of the focused control (Orca 43 did not): an announcement as well
+    // would say them twice.
+    const bool readAsFocusedDescription =
+        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && (focus == btnFlip || focus == btnShuffle);
+    if (!readOnArrival && !readAsFocusedDescription)
         announce(this, text);
 }
 

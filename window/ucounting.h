@@ -61,7 +61,8 @@ private:
     void createConnections();
     void disableFlip();
     // Keeps what changed on both buttons for where-am-I and focus arrival, and speaks it unless
-    // the focus has just been moved to one of them, whose arrival the screen reader reads.
+    // the focus has just been moved to one of them, whose arrival the screen reader reads, or
+    // (from Qt 6.8) is on one of them, whose new description the screen reader reads.
     void say(const QString &text);
     // Names the table after the pictures it shows.
     void nameTable();

@@ -8,9 +8,20 @@
 
 namespace {
 
-bool isAlt(int key)
+// The keys whose release ends an Alt tap for Qt's menu bar: Alt, and Meta, which the Alt key
+// sends when pressed under Shift.
+bool isAltOrMeta(int key)
 {
-    return key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    return key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// An Alt press as Qt's menu bar takes it to begin an Alt tap: Alt or Meta with the Alt modifier
+// alone. Not the Super key: X11 delivers it as Qt::Key_Meta too (measured on Qt 6.4, 6.8 and
+// 6.11), but with the Meta modifier, and GNOME and KDE take a tap of it for their overview or
+// launcher, whose release the window may never see.
+bool beginsAltTap(const QKeyEvent *key)
+{
+    return isAltOrMeta(key->key()) && key->modifiers() == Qt::AltModifier;
 }
 
 } // namespace
@@ -44,29 +55,29 @@ bool AltTapGuard::eventFilter(QObject *watched, QEvent *event)
 void AltTapGuard::keyPressed(const QKeyEvent *key)
 {
     m_tapped = false;
-    if (isAlt(key->key())) {
+    if (beginsAltTap(key)) {
         if (!m_altDown)
             m_focusBefore = QApplication::focusWidget();
         m_altDown = true;
         m_taken = false;
         m_pressed.clear();
-    } else {
+    } else if (!(m_altDown && key->key() == Qt::Key_Meta)) {
+        // Super under Alt leaves the tap going, as it does for the menu bar.
         m_pressed.insert(key->key());
     }
 }
 
 void AltTapGuard::keyReleased(const QKeyEvent *key)
 {
-    if (isAlt(key->key())) {
-        if (!m_altDown)
-            return;
+    if (m_altDown && isAltOrMeta(key->key())) {
         m_altDown = false;
         m_tapped = true;
         if (m_taken)
             giveBackTheKeyboard();
         return;
     }
-    if (m_pressed.remove(key->key()))
+    // An Alt or Super that began no tap is no other key of one either.
+    if (m_pressed.remove(key->key()) || isAltOrMeta(key->key()))
         return;
     // Released, never pressed: the desktop took the press.
     if (m_altDown)
