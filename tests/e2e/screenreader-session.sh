@@ -4,6 +4,21 @@
 # loudly, `screenreader_spoken` prints what Orca has said so far (one utterance a line),
 # `screenreader_stop` ends everything it started.
 
+# Orca says some things differently from one version to the next; what this test knows of
+# each version it supports, from its major version (`orca --version`): what it calls a push
+# button (SCREENREADER_BUTTON), and how it shows it is ready (screenreader_ready). Orca 43
+# (Debian 12) says "push button" and is ready once it has greeted the user ("Screen reader
+# on."); Orca 48 (Debian 13) says "button" and is ready once its log says it has started the
+# accessibility event loop, which it does after its greeting.
+screenreader_known_version() {
+  SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
+  case ${SCREENREADER_VERSION%%.*} in
+  43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted ;;
+  48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop ;;
+  *) return 1 ;;
+  esac
+}
+
 screenreader_fail() {
   echo "screen reader session: $*" >&2
   return 1
@@ -24,6 +39,9 @@ screenreader_bus_has() {
 }
 
 screenreader_start() {
+  screenreader_known_version ||
+    screenreader_fail "Orca ${SCREENREADER_VERSION:-(no version)} is not one this test knows" ||
+    return 1
   SCREENREADER_DIR=$(mktemp -d)
   SCREENREADER_PIDS=()
   SCREENREADER_ORCA=
@@ -85,13 +103,17 @@ EOF
   fi
   "${orca[@]}" </dev/null >"$dir/orca.out" 2>&1 &
   SCREENREADER_ORCA=$!
-  # Orca is ready once it has greeted the user ("Screen reader on.").
-  screenreader_within screenreader_greeted && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
-  screenreader_fail "Orca did not start (see $SCREENREADER_LOG): $(tail -n 5 "$SCREENREADER_LOG")"
+  screenreader_within screenreader_ready && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
+  screenreader_fail "Orca $SCREENREADER_VERSION did not start (see $SCREENREADER_LOG):" \
+    "$(tail -n 5 "$SCREENREADER_LOG")"
 }
 
-screenreader_greeted() { # Orca has spoken, or has ended
-  screenreader_spoken | grep -q . || ! kill -0 "$SCREENREADER_ORCA" 2>/dev/null
+screenreader_ready() { # Orca is ready, as its version shows it, or has ended
+  ! kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
+  case $SCREENREADER_READY in
+  greeted) screenreader_spoken | grep -q . ;;
+  event-loop) grep -q -F "ORCA: Starting Atspi main event loop" "$SCREENREADER_LOG" 2>/dev/null ;;
+  esac
 }
 
 # Every utterance so far, without the quotes and the voice that follows them (after a space for

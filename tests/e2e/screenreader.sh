@@ -167,7 +167,7 @@ before() { [ "$1" -lt "$2" ] || { echo "  [$step] in the wrong order:" >&2; sinc
 
 # What Orca said, and what the trainer printed if a check failed.
 report() {
-  echo "What Orca said:"
+  echo "What Orca $SCREENREADER_VERSION said:"
   screenreader_spoken | sed 's/^/    /'
   if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
     echo "What the trainer printed:"
@@ -195,8 +195,8 @@ where_am_i() { # BUTTON CHANGE
   leaked=
   errors=$(grep -c keyEventError "$output")
   press "where-am-I on $1" KP_Enter
-  heard "$1 push button .+" || return 1
-  repeated=${said#"$1 push button "}
+  heard "$1 $SCREENREADER_BUTTON .+" || return 1
+  repeated=${said#"$1 $SCREENREADER_BUTTON "}
   repeated=${repeated%.}
   quiet
   if [ "$(grep -c keyEventError "$output")" -gt "$errors" ] && within 10 heard_now "$change" 2>/dev/null; then
@@ -237,13 +237,13 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$output" 2>&1 &
 pid=$!
 win=$(xsession_window "$title") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
-must "at start Orca reads the focused Shuffle button" heard "Shuffle push button"
+must "at start Orca $SCREENREADER_VERSION reads the focused Shuffle button" heard "Shuffle $SCREENREADER_BUTTON"
 
 choose "Alt+F, 4" f "flip 1( checked)?" 4
 must "Alt+F, 4 says the new flip size and that Flip waits for a shuffle, once" \
   eval 'heard "(notification )?4 cards a flip, Flip waits for a shuffle" && once "4 cards a flip, Flip waits for a shuffle"'
 press "Enter on Shuffle" Return
-must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip push button"
+must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip $SCREENREADER_BUTTON"
 must "  and says the size of the fresh shoe once" \
   eval 'heard "(notification )?shuffled, 52 cards" && once "shuffled, 52 cards"'
 
@@ -277,13 +277,13 @@ for flip in $(seq 13); do
   fi
 done
 must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
-must "  and moves to Shuffle, which Orca names" heard "Shuffle push button"
+must "  and moves to Shuffle, which Orca names" heard "Shuffle $SCREENREADER_BUTTON"
 must "  and says the flip once" once "$flip_said"
 
 focused=Shuffle
 must "where-am-I on Shuffle repeats the last flip" where_am_i Shuffle "$flip_said"
 if [ -n "$leaked" ]; then
-  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip push button"
+  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip $SCREENREADER_BUTTON"
   focused=Flip
 fi
 
@@ -302,7 +302,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
   must "the About box opens: Orca says its title, name, version and address" \
     heard "About +dialog,? Vantrel, Version [0-9.]+, https?://[^ ]+"
   text_at=$said_at
-  must "  then the OK button" heard "OK push button"
+  must "  then the OK button" heard "OK $SCREENREADER_BUTTON"
   must "  in that order" before "$text_at" "$said_at"
   if [ "$way" = Enter ]; then
     press "review of the About box" KP_Add KP_Add
@@ -330,7 +330,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
       ;;
   esac
   must "$way closes the About box" within "$patience" about_gone
-  must "  and Orca names the focused $focused button" heard "$focused push button"
+  must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 done
 
 # Another window and back, with the window manager's Alt+Tab: Orca names the focused button
@@ -340,7 +340,7 @@ step="a switch to another window"
 must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
 press "a switch back to the trainer" alt+Tab
 must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
-must "  and Orca names the focused $focused button" heard "$focused push button"
+must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 
 choose "Alt+D, 4" d "1 deck( checked)?" 4
 must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
@@ -348,7 +348,7 @@ must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
 if [ "$focused" = Flip ]; then
   # Flip, which had the focus, waits for a shuffle, and no control has the focus: Tab.
   press "Tab to Shuffle" Tab
-  must "Tab goes to Shuffle" heard "Shuffle push button"
+  must "Tab goes to Shuffle" heard "Shuffle $SCREENREADER_BUTTON"
 fi
 press "Enter on Shuffle" Return
 must "Enter on Shuffle says the four-deck shoe, once" \

@@ -9,9 +9,11 @@ program=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/../checks.sh"
+source "$here/waylandlog.sh"
+wayland_log_known || exit 1
 
 xsession_start || exit 1
-weston_pid= pid=
+weston_pid='' pid=
 cleanup() {
   local p
   for p in $pid $weston_pid; do
@@ -57,8 +59,9 @@ screen() { timeout 10 import -silent -window "$output" png:- 2>/dev/null | md5su
 check "the window opens at its size" eventually logged 'set_window_geometry(0, 0, 456, 258)'
 check "as the trainer" logged 'set_app_id("org.vantrel.Vantrel")'
 # The compositor hands out the keyboard on the first click into the window.
-eventually logged 'wl_keyboard@[0-9]*\.enter' || xdotool mousemove 512 350 click 1
-check "it has the keyboard" eventually logged 'wl_keyboard@[0-9]*\.enter'
+keyboard_entered="$(wayland_object wl_keyboard)\.enter"
+eventually logged "$keyboard_entered" || xdotool mousemove 512 350 click 1
+check "it has the keyboard (libwayland $WAYLAND_VERSION's log)" eventually logged "$keyboard_entered"
 
 before=$(screen)
 xdotool key Return
@@ -71,8 +74,8 @@ for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+
   read -r what keys undo <<<"$request"
   mark=$(lines)
   xdotool key "$keys"
-  check "the compositor's $what reached the window" eventually since "$mark" \
-    'xdg_toplevel@[0-9]*\.configure([1-9]'
+  check "the compositor's $what reached the window (libwayland $WAYLAND_VERSION's log)" \
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.configure([1-9]"
   check "and was refused" eventually since "$mark" "$undo()"
   check "the window is back to its size" eventually bash -c \
     "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '456, 258'"
@@ -83,8 +86,8 @@ done
 mark=$(lines)
 xdotool keydown alt+g
 # Open: the compositor has placed it and not dismissed it.
-menu_open() { since "$mark" '] xdg_popup@[0-9]*\.configure(' && ! since "$mark" 'popup_done'; }
-check "Alt+G opens the Game menu" eventually menu_open
+menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }
+check "Alt+G opens the Game menu (libwayland $WAYLAND_VERSION's log)" eventually menu_open
 xdotool keyup alt+g
 xdotool key e # Exit
 ended() {
