@@ -2,8 +2,9 @@
 # A maximise in one direction on a Wayland compositor, for the compositor tests to source (after
 # tests/checks.sh, and waylandlog.sh once its wayland_log_known has read the log's form). KWin
 # and mutter send it as a configure with a new size and no maximised state; KWin adds nothing
-# else, and mutter's tiled states do not reach the program through Qt 6.4. The program cannot tell it from a resize by hand, so it keeps the size: these checks hold
-# the window to that, and to coming back to its size when the same command is given again.
+# else, and mutter's tiled states do not reach the program through Qt 6.4. The program cannot
+# tell it from a resize by hand, so it keeps the size: these checks hold the window to that, and
+# to coming back to its size when the same command is given again.
 #
 # `one_direction_check DESKTOP LOG "W, H" STRETCH...` reads the program's protocol log
 # (WAYLAND_DEBUG=client) from the line it has now: STRETCH is the command that makes the
