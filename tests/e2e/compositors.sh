@@ -205,15 +205,23 @@ grew_since() { # LINE WxH
       END { exit !found }'
 }
 # How long a frame of another size (maximised or fullscreen) was on screen: from the commit
-# that showed it to the commit after the window geometry was back at SIZE, in the log's
-# milliseconds (a 32-bit count of microseconds, printed right-aligned, that wraps every 71
-# minutes: a span across the wrap gives "?").
+# that showed it to the commit after the window geometry was back at SIZE, in milliseconds of
+# the log's clock (waylandlog.sh): a 32-bit count of microseconds, printed right-aligned, that
+# wraps every 71 minutes, or the time of day, which wraps at midnight; a span across the wrap
+# gives "?".
 shown_ms() { # FROM-LINE SIZE
-  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" -v commit="$(wayland_object wl_surface)" '
+  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" -v commit="$(wayland_object wl_surface)" \
+    -v clock="$WAYLAND_CLOCK" '
     /set_window_geometry\(/ { other = index($0, size) == 0 }
     $0 ~ commit "[.]commit[(][)]" {
-      match($0, /[0-9]+\.[0-9]+/)
-      t = substr($0, RSTART, RLENGTH) + 0
+      if (clock == "hms") {
+        match($0, /[0-9]+:[0-9]+:[0-9]+\.[0-9]+/)
+        split(substr($0, RSTART, RLENGTH), hms, ":")
+        t = ((hms[1] * 60 + hms[2]) * 60 + hms[3]) * 1000
+      } else {
+        match($0, /[0-9]+\.[0-9]+/)
+        t = substr($0, RSTART, RLENGTH) + 0
+      }
       if (other && !from) from = t
       if (!other && from && !to) to = t
     }
