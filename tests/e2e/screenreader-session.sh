@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A real screen reader, headless: its own session bus, the accessibility bus, a speech server
 # that speaks into ALSA's null device, and Orca writing every utterance to its debug log.
 # Sourced after xsession.sh has set DISPLAY. `screenreader_start` brings it all up or fails
@@ -10,6 +11,7 @@
 # (Debian 12) says "push button" and is ready once it has greeted the user ("Screen reader
 # on."); Orca 48 (Debian 13) says "button" and is ready once its log says it has started the
 # accessibility event loop, which it does after its greeting.
+# shellcheck disable=SC2034 # SCREENREADER_BUTTON is for the test that sources this
 screenreader_known_version() {
   SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
   case ${SCREENREADER_VERSION%%.*} in
@@ -59,7 +61,8 @@ screenreader_start() {
     >"$dir/dbus.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
   screenreader_within test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # The accessibility bus. Asking for its address before it has an owner would have D-Bus
   # start a second launcher, so wait for the name alone.

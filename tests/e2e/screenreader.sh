@@ -135,9 +135,9 @@ alt_key() { # LETTER: Alt held until Orca has said so, then the letter
 }
 menu_heard() { heard_now "$first_item" || menu_open; }
 choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
-  local try
+  local _
   first_item=$3
-  for try in 1 2 3; do
+  for _ in 1 2 3; do
     step="$1: the menu opens"
     quiet
     mark
