@@ -9,14 +9,17 @@
 # each version it supports, from its major version (`orca --version`): what it calls a push
 # button (SCREENREADER_BUTTON), and how it shows it is ready (screenreader_ready). Orca 43
 # (Debian 12) says "push button" and is ready once it has greeted the user ("Screen reader
-# on."); Orca 48 (Debian 13) says "button" and is ready once its log says it has started the
-# accessibility event loop, which it does after its greeting.
+# on."); Orca 48 (Debian 13) and Orca 51 (Debian unstable) say "button" and are ready once their
+# log says they have started the accessibility event loop, which they do after the greeting.
 # shellcheck disable=SC2034 # SCREENREADER_BUTTON is for the test that sources this
 screenreader_known_version() {
+  # No braille, braille monitor or sounds; Orca 51 has no option to turn them off.
+  SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound"
   SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
   case ${SCREENREADER_VERSION%%.*} in
   43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted ;;
   48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop ;;
+  51) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_OPTIONS='' ;;
   *) return 1 ;;
   esac
 }
@@ -100,7 +103,7 @@ EOF
   # itself.
   SCREENREADER_LOG=$dir/orca.log
   local orca=(script --quiet --flush --return --command
-    "orca --disable braille,braille-monitor,sound --debug-file /dev/tty" "$SCREENREADER_LOG")
+    "orca $SCREENREADER_OPTIONS --debug-file /dev/tty" "$SCREENREADER_LOG")
   if unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; then
     orca=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child "${orca[@]}")
   fi
@@ -108,7 +111,7 @@ EOF
   SCREENREADER_ORCA=$!
   screenreader_within screenreader_ready && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
   screenreader_fail "Orca $SCREENREADER_VERSION did not start (see $SCREENREADER_LOG):" \
-    "$(tail -n 5 "$SCREENREADER_LOG")"
+    "$(tail -n 5 "$SCREENREADER_LOG" "$dir/orca.out" 2>&1)"
 }
 
 screenreader_ready() { # Orca is ready, as its version shows it, or has ended
