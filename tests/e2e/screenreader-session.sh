@@ -11,15 +11,20 @@
 # (Debian 12) says "push button" and is ready once it has greeted the user ("Screen reader
 # on."); Orca 48 (Debian 13) and Orca 51 (Debian unstable) say "button" and are ready once their
 # log says they have started the accessibility event loop, which they do after the greeting.
-# shellcheck disable=SC2034 # SCREENREADER_BUTTON is for the test that sources this
+# Where-am-I on a button (SCREENREADER_WHERE_AM_I): Orca 43 says its name, role and description
+# in one utterance, Orca 48 and 51 in several.
+# shellcheck disable=SC2034 # the SCREENREADER_ names are for the test that sources this
 screenreader_known_version() {
   # No braille, braille monitor or sounds; Orca 51 has no option to turn them off.
   SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound"
   SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
   case ${SCREENREADER_VERSION%%.*} in
-  43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted ;;
-  48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop ;;
-  51) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_OPTIONS='' ;;
+  43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted SCREENREADER_WHERE_AM_I=one ;;
+  48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several ;;
+  51)
+    SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several
+    SCREENREADER_OPTIONS=''
+    ;;
   *) return 1 ;;
   esac
 }

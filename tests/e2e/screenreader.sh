@@ -184,28 +184,51 @@ must() {
   fi
 }
 
-# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE. On a
-# busy machine Orca may answer the key after the 100 ms Qt waits for it, and Qt then presses
-# the button as well (it says so: "keyEventError"). Where-am-I may then repeat the change that
-# press made, which must be heard too; it is logged, kept in $leaked, and the drill goes on
-# from there.
+# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE: Orca 43
+# in one utterance ("Shuffle push button <change>"), Orca 48 and 51 in several, the button's
+# name and role first and the change after it (with, between them, the last letter of the
+# button's key binding). On a busy machine Orca may answer the key after the 100 ms Qt waits
+# for it, and Qt then presses the button as well (it says so: "keyEventError"). Where-am-I may
+# then repeat the change that press made, which must be heard too; it is logged, kept in
+# $leaked, and the drill goes on from there.
 change="(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)"
+changes_after() { # UTTERANCE-NUMBER: the changes said since the mark after that one, a line each
+  local i
+  for ((i = marked + $1; i < ${#spoken[@]}; i++)); do
+    [[ ${spoken[i]} =~ ^($change)\.?$ ]] && printf '%s\n' "${spoken[i]}"
+  done
+}
 where_am_i() { # BUTTON CHANGE
-  local errors repeated
+  local errors repeated after=0 other
   leaked=
   errors=$(grep -c keyEventError "$output")
   press "where-am-I on $1" KP_Enter
-  heard "$1 $SCREENREADER_BUTTON .+" || return 1
-  repeated=${said#"$1 $SCREENREADER_BUTTON "}
+  if [ "$SCREENREADER_WHERE_AM_I" = one ]; then
+    heard "$1 $SCREENREADER_BUTTON .+" || return 1
+    repeated=${said#"$1 $SCREENREADER_BUTTON "}
+  else
+    heard "$1 $SCREENREADER_BUTTON" || return 1
+    after=$said_at
+    within "$patience" eval '[ -n "$(listen; changes_after "$after")" ]' || return 1
+    repeated=$(listen; changes_after "$after" | head -n 1)
+    repeated=${repeated#notification }
+  fi
   repeated=${repeated%.}
   quiet
-  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ] && within 10 heard_now "$change" 2>/dev/null; then
-    listen
-    matching "$change" >/dev/null
-    leaked=${said#notification }
-    leaked=${leaked%.}
-    echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
-    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
+  listen
+  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ]; then
+    # The press Qt made: a change said since the key other than the one where-am-I repeats.
+    other=$(changes_after 0 | sed -E 's/^notification //; s/\.$//' | grep -v -x -F -- "$2" | head -n 1)
+    if [ -n "$other" ] || within 10 heard_now "$change" 2>/dev/null; then
+      if [ -z "$other" ]; then
+        matching "$change" >/dev/null
+        other=${said#notification }
+        other=${other%.}
+      fi
+      leaked=$other
+      echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
+      [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
+    fi
   fi
   [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
 }
@@ -247,8 +270,9 @@ must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip $SCREENREADE
 must "  and says the size of the fresh shoe once" \
   eval 'heard "(notification )?shuffled, 52 cards" && once "shuffled, 52 cards"'
 
-# Thirteen flips of four cards go through one deck. Each names its four cards, the cards left
-# and, while it is shown, the count, which must be the Hi/Lo sum of the cards heard so far.
+# Thirteen flips of four cards go through one deck. Each is said once and names its four cards,
+# the cards left and, while it is shown, the count, which must be the Hi/Lo sum of the cards
+# heard so far.
 running=0
 for flip in $(seq 13); do
   left=$((52 - 4 * flip))
@@ -271,6 +295,9 @@ for flip in $(seq 13); do
   fi
   flip_said=${said#notification }
   flip_said=${flip_said%.}
+  if [ "$flip" -lt 13 ]; then
+    must "  and is said once" once "$flip_said"
+  fi
   running=$((running + $(hilo "$flip_said")))
   if [ "$flip" -ne 2 ]; then
     must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
@@ -358,6 +385,7 @@ must "the first flip of it names four cards and 204 left" \
   heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
 flip_said=${said#notification }
 flip_said=${flip_said%.}
+must "  and is said once" once "$flip_said"
 must "where-am-I on Flip repeats that flip" where_am_i Flip "$flip_said"
 [ -n "$leaked" ] && flip_said=$leaked
 # The figures the last flip left: the cards left, and the count as the window shows it.
