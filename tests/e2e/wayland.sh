@@ -73,6 +73,12 @@ geometry() { # the last window geometry the log shows
   seen "the window's last geometry: $(grep -o 'set_window_geometry(.*)' "$log" | tail -n 1)"
   grep -q -- "$1" "$log"
 }
+back_since() { # LINE: the last window geometry logged after that line is the designed one
+  local last
+  last=$(tail -n +"$1" "$log" | grep -o 'set_window_geometry(.*)' | tail -n 1)
+  seen "the window's last geometry since the request: ${last:-none}"
+  [ "$last" = "set_window_geometry(0, 0, $framed)" ]
+}
 check "the window opens at its size, $framed with Qt's frame" \
   eventually geometry "set_window_geometry(0, 0, $framed)"
 check "as the trainer" logged 'set_app_id("org.vantrel.Vantrel")'
@@ -95,8 +101,7 @@ for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+
   check "the compositor's $what reached the window (libwayland $WAYLAND_VERSION's log)" \
     eventually since "$mark" "$(wayland_object xdg_toplevel)\.configure([1-9]"
   check "and was refused" eventually since "$mark" "$undo()"
-  check "the window is back to its size" eventually bash -c \
-    "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '$framed'"
+  check "the window is back to its size" eventually back_since "$mark"
 done
 
 # The compositor grants a menu its grab only while the key that opened it is held: Alt+G stays
