@@ -128,10 +128,10 @@ screenreader_ready() { # Orca is ready, as its version shows it, or has ended
 }
 
 # Every utterance so far, without the quotes and the voice that follows them (after a space for
-# the keys Orca echoes).
+# the keys Orca echoes; Orca 51 spreads a long voice over the lines after).
 screenreader_spoken() {
   # One process, so that a test that asks often takes little of the processor from Orca.
-  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p}" \
+  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*|None)?$/\1/p}" \
     "$SCREENREADER_LOG" 2>/dev/null
 }
 
