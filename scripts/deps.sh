@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the package lists are for the scripts that source this
 # Installs the Debian packages named in the arguments that are not installed yet.
 # Sourced by scripts/run and scripts/test.
 vantrel_install_missing() {
