@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the package lists are for the scripts that source this
 # Installs the Debian packages named in the arguments that are not installed yet.
 # Sourced by scripts/run and scripts/test.
 vantrel_install_missing() {
@@ -18,12 +19,13 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 # The end-to-end tests run the real program in an X server with a window manager and a session
 # bus of their own (dbus-x11, as on most desktops, autolaunches a bus for a program without one);
 # others validate the desktop files, trace the program's system calls and look into the package;
-# one listens with a real screen reader (Orca, its speech server and the accessibility bus).
+# one listens with a real screen reader (Orca, its speech server and the accessibility bus), run
+# under `script` (bsdutils, which Debian unstable no longer installs on every system).
 # clang-format checks that the C++ sources keep the house format.
 VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-  python3-speechd at-spi2-core libglib2.0-bin
+  python3-speechd at-spi2-core libglib2.0-bin bsdutils
   weston qt6-wayland)
 # The window managers of today's X11 desktops and their Wayland compositors, for the show
 # command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half

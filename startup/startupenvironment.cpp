@@ -93,8 +93,7 @@ const char *orNull(const QByteArray &bytes)
 // What the file system says of a path, or nothing when it names nothing there.
 std::optional<struct stat> fileStatus(const QString &path)
 {
-    struct stat status
-    {};
+    struct stat status = {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return status;

@@ -33,6 +33,7 @@ starts=${VANTREL_DESKTOP_STARTS:-20}
 source "$here/xsession.sh" # the helpers, not its session
 source "$here/marks.sh"
 source "$here/../checks.sh"
+source "$here/waylandlog.sh"
 source "$here/one-direction.sh"
 
 
@@ -42,7 +43,7 @@ mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
 unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
   DISPLAY
-xvfb= server= pid=
+xvfb='' server='' pid=
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$server" ] || xsession_end "$server"
@@ -55,6 +56,7 @@ fail() { # says why the session cannot go on, and ends it
   checks_done
   exit 1
 }
+wayland_log_known || fail "the program's Wayland log cannot be read"
 
 if [ "$compositor" != sway ]; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
@@ -162,12 +164,15 @@ geometry() { # the window geometry it last gave, as WxH
     sed 's/.*(0, 0, \([0-9]*\), \([0-9]*\))/\1x\2/'
 }
 configured() { # the last configure: WxH and the byte length of its list of states
-  grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*, array\[[0-9]*\])' "$log" | tail -n 1 |
+  grep -o "$(wayland_object xdg_toplevel)"'\.configure([0-9]*, [0-9]*, array\[[0-9]*\])' "$log" |
+    tail -n 1 |
     sed 's/.*configure(\([0-9]*\), \([0-9]*\), array\[\([0-9]*\)\])/\1x\2 \3/'
 }
 since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
 lines() { wc -l <"$log"; }
-window_seen() { echo "last configure [$(configured)], window geometry $(geometry)"; }
+window_seen() {
+  echo "last configure [$(configured)], window geometry $(geometry) (libwayland $WAYLAND_VERSION's log)"
+}
 # At a size and told nothing larger: a window at the size it asked for, or at the size the
 # compositor told it with a normal state.
 at() { # WxH
@@ -195,20 +200,28 @@ expect() { # WHAT COMMAND...: a check that, failing, says what the window was la
 }
 # Told a size larger than WxH since a line of the log.
 grew_since() { # LINE WxH
-  tail -n +"$1" "$log" | grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*,' |
+  tail -n +"$1" "$log" | grep -o "$(wayland_object xdg_toplevel)\.configure([0-9]*, [0-9]*," |
     awk -F'[(,]' -v w="${2%x*}" -v h="${2#*x}" '$2 + 0 > w || $3 + 0 > h { found = 1 }
       END { exit !found }'
 }
 # How long a frame of another size (maximised or fullscreen) was on screen: from the commit
-# that showed it to the commit after the window geometry was back at SIZE, in the log's
-# milliseconds (a 32-bit count of microseconds, printed right-aligned, that wraps every 71
-# minutes: a span across the wrap gives "?").
+# that showed it to the commit after the window geometry was back at SIZE, in milliseconds of
+# the log's clock (waylandlog.sh): a 32-bit count of microseconds, printed right-aligned, that
+# wraps every 71 minutes, or the time of day, which wraps at midnight; a span across the wrap
+# gives "?".
 shown_ms() { # FROM-LINE SIZE
-  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" '
+  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" -v commit="$(wayland_object wl_surface)" \
+    -v clock="$WAYLAND_CLOCK" '
     /set_window_geometry\(/ { other = index($0, size) == 0 }
-    /wl_surface@[0-9]+\.commit\(\)/ {
-      match($0, /[0-9]+\.[0-9]+/)
-      t = substr($0, RSTART, RLENGTH) + 0
+    $0 ~ commit "[.]commit[(][)]" {
+      if (clock == "hms") {
+        match($0, /[0-9]+:[0-9]+:[0-9]+\.[0-9]+/)
+        split(substr($0, RSTART, RLENGTH), hms, ":")
+        t = ((hms[1] * 60 + hms[2]) * 60 + hms[3]) * 1000
+      } else {
+        match($0, /[0-9]+\.[0-9]+/)
+        t = substr($0, RSTART, RLENGTH) + 0
+      }
       if (other && !from) from = t
       if (!other && from && !to) to = t
     }
@@ -280,7 +293,7 @@ title_double_click() { # SIZE
   mark=$(lines)
   click_title 200 -15 2
   expect "$compositor: a title-bar double-click moves the window" \
-    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.move('
+    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.move("
   if grew_since "$mark" "$1"; then
     expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
     echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
@@ -307,7 +320,7 @@ user_resize() {
     origin=$(within 10 client_origin) || return 1
     mark=$(lines)
     xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
-    within 10 since "$mark" 'xdg_toplevel@[0-9]*\.resize(' || { xdotool mouseup 1; return 1; }
+    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
     for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
     xdotool mouseup 1
     ;;
@@ -330,7 +343,7 @@ EOF
     mark=$(lines)
     keys alt+F8
     # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
-    within 5 since "$mark" 'wl_keyboard@[0-9]*\.leave' || true
+    within 5 since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
     keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
     ;;
   sway) sway_do resize set 520 300 ;;
@@ -343,7 +356,7 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 start
 # The compositors' keys act on the window with the keyboard; weston hands it out on the first
 # click into the window.
-has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter' "$log"; }
+has_keyboard() { grep -q "$(wayland_object wl_keyboard)\.enter" "$log"; }
 if [ "$compositor" != sway ] && ! within 5 has_keyboard; then
   origin=$(within 10 client_origin) &&
     xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1

@@ -53,8 +53,9 @@ spy_stop() {
 }
 
 start
+check "the window opens at its designed size: 450 x 207 below its menu bar, its controls in place" \
+  eventually vantrel_layout "$win"
 designed=$(size)
-check "the window opens at its designed size" [ "$designed" = 450x225 ]
 
 # The requests a window manager or pager can make, each undone at once.
 for request in maximized_vert,maximized_horz maximized_vert maximized_horz fullscreen; do

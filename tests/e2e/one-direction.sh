@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # A maximise in one direction on a Wayland compositor, for the compositor tests to source (after
-# tests/checks.sh). KWin and mutter send it as a configure with a new size and no maximised
-# state; KWin adds nothing else, and mutter's tiled states do not reach the program through Qt
-# 6.4. The program cannot tell it from a resize by hand, so it keeps the size: these checks hold
-# the window to that, and to coming back to its size when the same command is given again.
+# tests/checks.sh, and waylandlog.sh once its wayland_log_known has read the log's form). KWin
+# and mutter send it as a configure with a new size and no maximised state; KWin adds nothing
+# else, and mutter's tiled states do not reach the program through Qt 6.4. The program cannot
+# tell it from a resize by hand, so it keeps the size: these checks hold the window to that, and
+# to coming back to its size when the same command is given again.
 #
 # `one_direction_check DESKTOP LOG "W, H" STRETCH...` reads the program's protocol log
 # (WAYLAND_DEBUG=client) from the line it has now: STRETCH is the command that makes the
@@ -41,7 +43,8 @@ one_direction_check() { # DESKTOP LOG "W, H" STRETCH...
 # The size of the last configure, or the last window geometry, logged from line FROM on, as
 # "W, H".
 one_direction_last() { # configure|geometry LOG FROM
-  local pattern='xdg_toplevel@[0-9]*\.configure(' what=$1
+  local pattern what=$1
+  pattern="$(wayland_object xdg_toplevel)\.configure("
   [ "$what" = configure ] || pattern='set_window_geometry(0, 0, '
   tail -n +"$3" "$2" | grep -o "${pattern}[0-9]*, [0-9]*" | tail -n 1 | sed 's/.*(\(0, 0, \)\{0,1\}//'
 }
@@ -62,7 +65,7 @@ one_direction_geometry() { # LOG FROM "W, H": the window's geometry since FROM i
 
 one_direction_unmaximised() { # LOG FROM
   local requests
-  requests=$(tail -n +"$2" "$1" | grep -o 'xdg_toplevel@[0-9]*\.\(un\)\{0,1\}set_maximized()')
+  requests=$(tail -n +"$2" "$1" | grep -o "$(wayland_object xdg_toplevel)"'\.\(un\)\{0,1\}set_maximized()')
   seen "requests: $requests"
   [ -z "$requests" ]
 }

@@ -1,8 +1,33 @@
+# shellcheck shell=bash
 # A real screen reader, headless: its own session bus, the accessibility bus, a speech server
 # that speaks into ALSA's null device, and Orca writing every utterance to its debug log.
 # Sourced after xsession.sh has set DISPLAY. `screenreader_start` brings it all up or fails
 # loudly, `screenreader_spoken` prints what Orca has said so far (one utterance a line),
 # `screenreader_stop` ends everything it started.
+
+# Orca says some things differently from one version to the next; what this test knows of
+# each version it supports, from its major version (`orca --version`): what it calls a push
+# button (SCREENREADER_BUTTON), and how it shows it is ready (screenreader_ready). Orca 43
+# (Debian 12) says "push button" and is ready once it has greeted the user ("Screen reader
+# on."); Orca 48 (Debian 13) and Orca 51 (Debian unstable) say "button" and are ready once their
+# log says they have started the accessibility event loop, which they do after the greeting.
+# Where-am-I on a button (SCREENREADER_WHERE_AM_I): Orca 43 says its name, role and description
+# in one utterance, Orca 48 and 51 in several.
+# shellcheck disable=SC2034 # the SCREENREADER_ names are for the test that sources this
+screenreader_known_version() {
+  # No braille, braille monitor or sounds; Orca 51 has no option to turn them off.
+  SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound"
+  SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
+  case ${SCREENREADER_VERSION%%.*} in
+  43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted SCREENREADER_WHERE_AM_I=one ;;
+  48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several ;;
+  51)
+    SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several
+    SCREENREADER_OPTIONS=''
+    ;;
+  *) return 1 ;;
+  esac
+}
 
 screenreader_fail() {
   echo "screen reader session: $*" >&2
@@ -24,6 +49,9 @@ screenreader_bus_has() {
 }
 
 screenreader_start() {
+  screenreader_known_version ||
+    screenreader_fail "Orca ${SCREENREADER_VERSION:-(no version)} is not one this test knows" ||
+    return 1
   SCREENREADER_DIR=$(mktemp -d)
   SCREENREADER_PIDS=()
   SCREENREADER_ORCA=
@@ -41,7 +69,8 @@ screenreader_start() {
     >"$dir/dbus.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
   screenreader_within test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # The accessibility bus. Asking for its address before it has an owner would have D-Bus
   # start a second launcher, so wait for the name alone.
@@ -79,26 +108,30 @@ EOF
   # itself.
   SCREENREADER_LOG=$dir/orca.log
   local orca=(script --quiet --flush --return --command
-    "orca --disable braille,braille-monitor,sound --debug-file /dev/tty" "$SCREENREADER_LOG")
+    "orca $SCREENREADER_OPTIONS --debug-file /dev/tty" "$SCREENREADER_LOG")
   if unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; then
     orca=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child "${orca[@]}")
   fi
   "${orca[@]}" </dev/null >"$dir/orca.out" 2>&1 &
   SCREENREADER_ORCA=$!
-  # Orca is ready once it has greeted the user ("Screen reader on.").
-  screenreader_within screenreader_greeted && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
-  screenreader_fail "Orca did not start (see $SCREENREADER_LOG): $(tail -n 5 "$SCREENREADER_LOG")"
+  screenreader_within screenreader_ready && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
+  screenreader_fail "Orca $SCREENREADER_VERSION did not start (see $SCREENREADER_LOG):" \
+    "$(tail -n 5 "$SCREENREADER_LOG" "$dir/orca.out" 2>&1)"
 }
 
-screenreader_greeted() { # Orca has spoken, or has ended
-  screenreader_spoken | grep -q . || ! kill -0 "$SCREENREADER_ORCA" 2>/dev/null
+screenreader_ready() { # Orca is ready, as its version shows it, or has ended
+  ! kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
+  case $SCREENREADER_READY in
+  greeted) screenreader_spoken | grep -q . ;;
+  event-loop) grep -q -F "ORCA: Starting Atspi main event loop" "$SCREENREADER_LOG" 2>/dev/null ;;
+  esac
 }
 
 # Every utterance so far, without the quotes and the voice that follows them (after a space for
-# the keys Orca echoes).
+# the keys Orca echoes; Orca 51 spreads a long voice over the lines after).
 screenreader_spoken() {
   # One process, so that a test that asks often takes little of the processor from Orca.
-  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*\}|None)?$/\1/p}" \
+  sed -n -E "/SPEECH OUTPUT: '/{s/\r//;s/^.*SPEECH OUTPUT: '(.*)' ?(\{.*|None)?$/\1/p}" \
     "$SCREENREADER_LOG" 2>/dev/null
 }
 

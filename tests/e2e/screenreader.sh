@@ -135,9 +135,9 @@ alt_key() { # LETTER: Alt held until Orca has said so, then the letter
 }
 menu_heard() { heard_now "$first_item" || menu_open; }
 choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
-  local try
+  local _
   first_item=$3
-  for try in 1 2 3; do
+  for _ in 1 2 3; do
     step="$1: the menu opens"
     quiet
     mark
@@ -167,7 +167,7 @@ before() { [ "$1" -lt "$2" ] || { echo "  [$step] in the wrong order:" >&2; sinc
 
 # What Orca said, and what the trainer printed if a check failed.
 report() {
-  echo "What Orca said:"
+  echo "What Orca $SCREENREADER_VERSION said:"
   screenreader_spoken | sed 's/^/    /'
   if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
     echo "What the trainer printed:"
@@ -184,28 +184,51 @@ must() {
   fi
 }
 
-# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE. On a
-# busy machine Orca may answer the key after the 100 ms Qt waits for it, and Qt then presses
-# the button as well (it says so: "keyEventError"). Where-am-I may then repeat the change that
-# press made, which must be heard too; it is logged, kept in $leaked, and the drill goes on
-# from there.
+# Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE: Orca 43
+# in one utterance ("Shuffle push button <change>"), Orca 48 and 51 in several, the button's
+# name and role first and the change after it (with, between them, the last letter of the
+# button's key binding). On a busy machine Orca may answer the key after the 100 ms Qt waits
+# for it, and Qt then presses the button as well (it says so: "keyEventError"). Where-am-I may
+# then repeat the change that press made, which must be heard too; it is logged, kept in
+# $leaked, and the drill goes on from there.
 change="(notification )?(shuffled, [0-9]+ cards|($card, )*$card, [0-9]+ left.*)"
+changes_after() { # UTTERANCE-NUMBER: the changes said since the mark after that one, a line each
+  local i
+  for ((i = marked + $1; i < ${#spoken[@]}; i++)); do
+    [[ ${spoken[i]} =~ ^($change)\.?$ ]] && printf '%s\n' "${spoken[i]}"
+  done
+}
 where_am_i() { # BUTTON CHANGE
-  local errors repeated
+  local errors repeated after=0 other
   leaked=
   errors=$(grep -c keyEventError "$output")
   press "where-am-I on $1" KP_Enter
-  heard "$1 push button .+" || return 1
-  repeated=${said#"$1 push button "}
+  if [ "$SCREENREADER_WHERE_AM_I" = one ]; then
+    heard "$1 $SCREENREADER_BUTTON .+" || return 1
+    repeated=${said#"$1 $SCREENREADER_BUTTON "}
+  else
+    heard "$1 $SCREENREADER_BUTTON" || return 1
+    after=$said_at
+    within "$patience" eval '[ -n "$(listen; changes_after "$after")" ]' || return 1
+    repeated=$(listen; changes_after "$after" | head -n 1)
+    repeated=${repeated#notification }
+  fi
   repeated=${repeated%.}
   quiet
-  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ] && within 10 heard_now "$change" 2>/dev/null; then
-    listen
-    matching "$change" >/dev/null
-    leaked=${said#notification }
-    leaked=${leaked%.}
-    echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
-    [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
+  listen
+  if [ "$(grep -c keyEventError "$output")" -gt "$errors" ]; then
+    # The press Qt made: a change said since the key other than the one where-am-I repeats.
+    other=$(changes_after 0 | sed -E 's/^notification //; s/\.$//' | grep -v -x -F -- "$2" | head -n 1)
+    if [ -n "$other" ] || within 10 heard_now "$change" 2>/dev/null; then
+      if [ -z "$other" ]; then
+        matching "$change" >/dev/null
+        other=${said#notification }
+        other=${other%.}
+      fi
+      leaked=$other
+      echo "  [$step] Qt took the key back from Orca and pressed $1 too: $leaked" >&2
+      [ "$repeated" = "$2" ] || [ "$repeated" = "$leaked" ] && return 0
+    fi
   fi
   [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
 }
@@ -237,18 +260,19 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$output" 2>&1 &
 pid=$!
 win=$(xsession_window "$title") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
-must "at start Orca reads the focused Shuffle button" heard "Shuffle push button"
+must "at start Orca $SCREENREADER_VERSION reads the focused Shuffle button" heard "Shuffle $SCREENREADER_BUTTON"
 
 choose "Alt+F, 4" f "flip 1( checked)?" 4
 must "Alt+F, 4 says the new flip size and that Flip waits for a shuffle, once" \
   eval 'heard "(notification )?4 cards a flip, Flip waits for a shuffle" && once "4 cards a flip, Flip waits for a shuffle"'
 press "Enter on Shuffle" Return
-must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip push button"
+must "Enter on Shuffle moves to Flip, which Orca names" heard "Flip $SCREENREADER_BUTTON"
 must "  and says the size of the fresh shoe once" \
   eval 'heard "(notification )?shuffled, 52 cards" && once "shuffled, 52 cards"'
 
-# Thirteen flips of four cards go through one deck. Each names its four cards, the cards left
-# and, while it is shown, the count, which must be the Hi/Lo sum of the cards heard so far.
+# Thirteen flips of four cards go through one deck. Each is said once and names its four cards,
+# the cards left and, while it is shown, the count, which must be the Hi/Lo sum of the cards
+# heard so far.
 running=0
 for flip in $(seq 13); do
   left=$((52 - 4 * flip))
@@ -277,19 +301,22 @@ for flip in $(seq 13); do
   fi
   flip_said=${said#notification }
   flip_said=${flip_said%.}
+  if [ "$flip" -lt 13 ]; then
+    must "  and is said once" once "$flip_said"
+  fi
   running=$((running + $(hilo "$flip_said")))
   if [ "$flip" -ne 2 ]; then
     must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
   fi
 done
 must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
-must "  and moves to Shuffle, which Orca names" heard "Shuffle push button"
+must "  and moves to Shuffle, which Orca names" heard "Shuffle $SCREENREADER_BUTTON"
 must "  and says the flip once" once "$flip_said"
 
 focused=Shuffle
 must "where-am-I on Shuffle repeats the last flip" where_am_i Shuffle "$flip_said"
 if [ -n "$leaked" ]; then
-  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip push button"
+  must "  the press Qt made as well shuffled, and Orca names Flip" heard "Flip $SCREENREADER_BUTTON"
   focused=Flip
 fi
 
@@ -308,7 +335,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
   must "the About box opens: Orca says its title, name, version and address" \
     heard "About +dialog,? Vantrel, Version [0-9.]+, https?://[^ ]+"
   text_at=$said_at
-  must "  then the OK button" heard "OK push button"
+  must "  then the OK button" heard "OK $SCREENREADER_BUTTON"
   must "  in that order" before "$text_at" "$said_at"
   if [ "$way" = Enter ]; then
     press "review of the About box" KP_Add KP_Add
@@ -336,7 +363,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
       ;;
   esac
   must "$way closes the About box" within "$patience" about_gone
-  must "  and Orca names the focused $focused button" heard "$focused push button"
+  must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 done
 
 # Another window and back, with the window manager's Alt+Tab: Orca names the focused button
@@ -346,7 +373,7 @@ step="a switch to another window"
 must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
 press "a switch back to the trainer" alt+Tab
 must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
-must "  and Orca names the focused $focused button" heard "$focused push button"
+must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 
 choose "Alt+D, 4" d "1 deck( checked)?" 4
 must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
@@ -354,7 +381,7 @@ must "Alt+D, 4 says four decks and that Flip waits for a shuffle, once" \
 if [ "$focused" = Flip ]; then
   # Flip, which had the focus, waits for a shuffle, and no control has the focus: Tab.
   press "Tab to Shuffle" Tab
-  must "Tab goes to Shuffle" heard "Shuffle push button"
+  must "Tab goes to Shuffle" heard "Shuffle $SCREENREADER_BUTTON"
 fi
 press "Enter on Shuffle" Return
 must "Enter on Shuffle says the four-deck shoe, once" \
@@ -364,6 +391,7 @@ must "the first flip of it names four cards and 204 left" \
   heard "(notification )?($card, ){4}204 left, count (0|plus [0-9]+|minus [0-9]+)"
 flip_said=${said#notification }
 flip_said=${flip_said%.}
+must "  and is said once" once "$flip_said"
 must "where-am-I on Flip repeats that flip" where_am_i Flip "$flip_said"
 [ -n "$leaked" ] && flip_said=$leaked
 # The figures the last flip left: the cards left, and the count as the window shows it.

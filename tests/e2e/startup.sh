@@ -12,6 +12,7 @@ source "$here/../checks.sh"
 
 title="Card counting     Hi / Lo"
 work=$(mktemp -d)
+check_layout=false # whether a start measures the designed window (vantrel_layout)
 xsession_start
 trap 'xsession_stop; rm -rf "$work"' EXIT
 screen=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -90,6 +91,10 @@ with_window() {
   # Until its first frame the window is black; the menu bar's corner is drawn in the first.
   check "$row: the window draws its first frame" eventually differs "0,0,0" xsession_pixel "$win" 1 1
   shown_place=$(place)
+  if $check_layout; then
+    check "$row: the window is 450 x 207 below its menu bar, its controls at their designed places" \
+      eventually vantrel_layout "$win"
+  fi
   shown_caption="$(caption)|$(wm_name)"
   shown_look=$(look)
   xdotool key alt+F4
@@ -120,13 +125,16 @@ trap 'kill "$bus_daemon" 2>/dev/null; wait "$bus_daemon" 2>/dev/null; xsession_s
 mkdir -m 700 "$work/runtime"
 desktop=(DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" XDG_RUNTIME_DIR="$work/runtime")
 eventually test -S "$bus"
+# The designed window is measured once, in the start a desktop makes; the other rows are held
+# to the place, size and look it had.
+check_layout=true
 with_window "a desktop's start" "${desktop[@]}" --
+check_layout=false
 designed_place=$shown_place
 designed_caption=$shown_caption
 designed_look=$shown_look
 check "a desktop's start: the caption is the designed one ($designed_caption)" \
   [ "$designed_caption" = "$title|$title" ]
-check "a desktop's start: the window is 450x225 ($designed_place)" [ "${designed_place%%+*}" = 450x225 ]
 check "a desktop's start: nothing on stderr" same "" first_error
 check "a desktop's start: it talks to the session bus, which carries the screen reader" \
   grep -q -F "$bus" "$work/trace"

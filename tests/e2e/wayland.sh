@@ -9,18 +9,34 @@ program=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/../checks.sh"
+source "$here/waylandlog.sh"
+wayland_log_known || exit 1
 
 xsession_start || exit 1
-weston_pid= pid=
+weston_pid='' pid='' x11_pid=''
 cleanup() {
   local p
-  for p in $pid $weston_pid; do
+  for p in $pid $weston_pid $x11_pid; do
     kill "$p" 2>/dev/null
     wait "$p" 2>/dev/null
   done
   xsession_stop
 }
 trap cleanup EXIT
+
+# The designed window is 450 x 207 below the menu bar, whose height depends on the font and on
+# Qt (18 pixels on Qt 6.4, 20 on Qt 6.11): measured first in the same program on X11 in this
+# session, where its controls are held to their places too. On Wayland Qt's own frame adds 3
+# pixels at the sides and at the bottom, and its title bar 30 at the top.
+"$program" >/dev/null 2>&1 &
+x11_pid=$!
+x11_win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window on X11"; exit 1; }
+check "on X11 the window is 450 x 207 below its menu bar, its controls in place" \
+  eventually vantrel_layout "$x11_win"
+menu_bar=$(vantrel_client_top "$x11_win") || { echo "FAIL - no menu bar measured on X11"; exit 1; }
+xsession_end "$x11_pid"
+x11_pid=''
+framed="$((450 + 6)), $((menu_bar + 207 + 33))"
 
 # A desktop shell without its panel, whose clock would change the screen by itself, and with
 # no key repeat, so that a key can be held while the program opens a menu.
@@ -53,12 +69,23 @@ since() { # LINE PATTERN: logged after that line
 }
 screen() { timeout 10 import -silent -window "$output" png:- 2>/dev/null | md5sum; }
 
-# The window with its title bar: the designed 450 x 225 inside Qt's own frame.
-check "the window opens at its size" eventually logged 'set_window_geometry(0, 0, 456, 258)'
+geometry() { # the last window geometry the log shows
+  seen "the window's last geometry: $(grep -o 'set_window_geometry(.*)' "$log" | tail -n 1)"
+  grep -q -- "$1" "$log"
+}
+back_since() { # LINE: the last window geometry logged after that line is the designed one
+  local last
+  last=$(tail -n +"$1" "$log" | grep -o 'set_window_geometry(.*)' | tail -n 1)
+  seen "the window's last geometry since the request: ${last:-none}"
+  [ "$last" = "set_window_geometry(0, 0, $framed)" ]
+}
+check "the window opens at its size, $framed with Qt's frame" \
+  eventually geometry "set_window_geometry(0, 0, $framed)"
 check "as the trainer" logged 'set_app_id("org.vantrel.Vantrel")'
 # The compositor hands out the keyboard on the first click into the window.
-eventually logged 'wl_keyboard@[0-9]*\.enter' || xdotool mousemove 512 350 click 1
-check "it has the keyboard" eventually logged 'wl_keyboard@[0-9]*\.enter'
+keyboard_entered="$(wayland_object wl_keyboard)\.enter"
+eventually logged "$keyboard_entered" || xdotool mousemove 512 350 click 1
+check "it has the keyboard (libwayland $WAYLAND_VERSION's log)" eventually logged "$keyboard_entered"
 
 before=$(screen)
 xdotool key Return
@@ -71,11 +98,10 @@ for request in "maximize super+shift+m unset_maximized" "fullscreen super+shift+
   read -r what keys undo <<<"$request"
   mark=$(lines)
   xdotool key "$keys"
-  check "the compositor's $what reached the window" eventually since "$mark" \
-    'xdg_toplevel@[0-9]*\.configure([1-9]'
+  check "the compositor's $what reached the window (libwayland $WAYLAND_VERSION's log)" \
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.configure([1-9]"
   check "and was refused" eventually since "$mark" "$undo()"
-  check "the window is back to its size" eventually bash -c \
-    "tail -n +$mark '$log' | grep 'set_window_geometry' | tail -n 1 | grep -q '456, 258'"
+  check "the window is back to its size" eventually back_since "$mark"
 done
 
 # The compositor grants a menu its grab only while the key that opened it is held: Alt+G stays
@@ -83,8 +109,8 @@ done
 mark=$(lines)
 xdotool keydown alt+g
 # Open: the compositor has placed it and not dismissed it.
-menu_open() { since "$mark" '] xdg_popup@[0-9]*\.configure(' && ! since "$mark" 'popup_done'; }
-check "Alt+G opens the Game menu" eventually menu_open
+menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }
+check "Alt+G opens the Game menu (libwayland $WAYLAND_VERSION's log)" eventually menu_open
 xdotool keyup alt+g
 xdotool key e # Exit
 ended() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private desktop for driving the real program as a person would: an X server, a small window
 # manager and a session bus, with a home and runtime folder of its own so that nothing lands in
 # the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
@@ -15,6 +16,7 @@
 source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually, seen
 
 # The trainer's main window, as the window manager sees its title (five spaces).
+# shellcheck disable=SC2034 # for the scripts that source this
 VANTREL_TITLE="Card counting     Hi / Lo"
 
 XSESSION_DIR=
@@ -55,7 +57,8 @@ EOF
   XSESSION_BUS=$!
   xsession_await "$XSESSION_BUS" test -s "$dir/bus.address" ||
     { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # No key repeats within any wait: a key held down (as over a button) is pressed once.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -ardelay 65000 3>"$dir/display" \
@@ -63,7 +66,8 @@ EOF
   XSESSION_XVFB=$!
   xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
     { xsession_fail "the X server (Xvfb)" "$XSESSION_XVFB" "$dir/xvfb.log"; return 1; }
-  export DISPLAY=":$(head -n 1 "$dir/display")"
+  DISPLAY=":$(head -n 1 "$dir/display")"
+  export DISPLAY
 
   openbox >"$dir/openbox.log" 2>&1 &
   XSESSION_WM=$!
@@ -77,7 +81,7 @@ xsession_stop() {
   for pid in "$XSESSION_WM" "$XSESSION_XVFB" "$XSESSION_BUS"; do
     if [ -n "$pid" ]; then xsession_end "$pid"; fi
   done
-  XSESSION_WM= XSESSION_XVFB= XSESSION_BUS=
+  XSESSION_WM='' XSESSION_XVFB='' XSESSION_BUS=
   if [ -n "$XSESSION_DIR" ]; then rm -rf "$XSESSION_DIR"; fi
   XSESSION_DIR=
 }
@@ -119,14 +123,15 @@ xsession_wait_exit() { # PID [SECONDS]
     fi
     sleep 0.05
   done
+  # shellcheck disable=SC2034 # for the scripts that source this
   wait "$pid" && XSESSION_EXIT=0 || XSESSION_EXIT=$?
 }
 
 # Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
 xsession_end() { # PID
-  local pid=$1 i
+  local pid=$1
   kill "$pid" 2>/dev/null || return 0
-  for i in $(seq 20); do
+  for _ in $(seq 20); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -182,6 +187,52 @@ vantrel_back_edge() {
     awk -F'[,:]' '/\(0,0,0\)/ { if ($2 > 0) print $2; exit }')
   [ -n "$y" ] && echo "$y" && return 0
   seen "no card back's edge in column 40 of the window"
+  return 1
+}
+
+# The trainer's window as it was designed, measured in its pixels: 450 x 207 below the menu bar
+# (whose height depends on the font and on Qt: 18 pixels on Qt 6.4, 20 on Qt 6.11), and in that
+# client area the top panel from row 0 to row 28, the card back in slot 1 from (20, 50) to
+# (92, 146), the bottom panel from row 166, and the buttons, 97 x 30, at (115, 172) and
+# (220, 172). Each edge is where two neighbouring pixels, one on each side of it, differ in
+# colour. Fails, saying what is elsewhere, when any is not in its place.
+VANTREL_EDGES=(
+  "the top panel's top edge" 330 -1 330 0
+  "the top panel's bottom edge" 330 28 330 29
+  "the card back's left edge" 19 100 20 100
+  "the card back's right edge" 92 100 93 100
+  "the card back's bottom edge" 56 146 56 147
+  "the bottom panel's top edge" 20 165 20 166
+  "Shuffle's left edge" 114 187 115 187
+  "Shuffle's right edge" 211 187 212 187
+  "Shuffle's top edge" 130 171 130 172
+  "Shuffle's bottom edge" 130 201 130 202
+  "Flip's left edge" 219 187 220 187
+  "Flip's right edge" 316 187 317 187
+  "Flip's top edge" 235 171 235 172
+  "Flip's bottom edge" 235 201 235 202
+)
+vantrel_layout() { # WIN
+  local top format='%w %h' i pixels wrong=() width height
+  top=$(vantrel_back_edge "$1") || return 1
+  for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
+    format+=" %[pixel:p{${VANTREL_EDGES[i + 1]},$((VANTREL_EDGES[i + 2] + top))}]"
+    format+=" %[pixel:p{${VANTREL_EDGES[i + 3]},$((VANTREL_EDGES[i + 4] + top))}]"
+  done
+  read -r -a pixels < <(timeout 10 import -silent -window "$1" ppm:- 2>/dev/null |
+    convert ppm:- -format "$format" info:- 2>/dev/null)
+  width=${pixels[0]:-?} height=${pixels[1]:-?}
+  [ "$width" = 450 ] && [ "$height" = $((top + 207)) ] ||
+    wrong+=("the window is ${width}x${height}, not 450x$((top + 207)) below its $top-pixel menu bar")
+  for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
+    [ -n "${pixels[2 + i / 5 * 2]:-}" ] &&
+      [ "${pixels[2 + i / 5 * 2]}" != "${pixels[3 + i / 5 * 2]}" ] ||
+      wrong+=("${VANTREL_EDGES[i]} is not between (${VANTREL_EDGES[i + 1]}, ${VANTREL_EDGES[i + 2]}) and (${VANTREL_EDGES[i + 3]}, ${VANTREL_EDGES[i + 4]})")
+  done
+  [ ${#wrong[@]} -eq 0 ] && return 0
+  local said
+  said=$(printf '%s; ' "${wrong[@]}")
+  seen "${said%; }"
   return 1
 }
 

@@ -35,8 +35,20 @@ check "it is called vantrel" [ "$(field Package)" = vantrel ]
 check "it stands in the education section" [ "$(field Section)" = education ]
 check "it recommends Qt's Wayland plugin" [ "$(field Recommends)" = qt6-wayland ]
 check "it has a maintainer" test -n "$(field Maintainer)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6; do
-  check "it depends on $library" bash -c "dpkg-deb -f '$deb' Depends | grep -Eq '(^|, )$library( |,|\$)'"
+# Debian's Qt runtime by release: from Debian 13 on, Qt Core's package carries the t64 of the
+# 64-bit time transition in its name; Qt GUI's and Qt Widgets' kept theirs.
+# shellcheck source=/dev/null
+source /etc/os-release
+case ${ID:-}/${VERSION_ID:-}/$(cat /etc/debian_version 2>/dev/null) in
+debian/12/*) release="Debian 12" runtime=(libqt6widgets6 libqt6gui6 libqt6core6) ;;
+debian/13/*) release="Debian 13" runtime=(libqt6widgets6 libqt6gui6 libqt6core6t64) ;;
+debian//*/sid) release="Debian unstable" runtime=(libqt6widgets6 libqt6gui6 libqt6core6t64) ;;
+*) release=${PRETTY_NAME:-an unknown system} runtime=() ;;
+esac
+check "the names of Qt's runtime packages are known for $release" [ ${#runtime[@]} -gt 0 ]
+for library in "${runtime[@]}"; do
+  check "it depends on $library ($release)" \
+    bash -c "dpkg-deb -f '$deb' Depends | grep -Eq '(^|, )$library( |,|\$)'"
 done
 
 # Debian's own policy checker: no error, no warning, pedantic tags included.
