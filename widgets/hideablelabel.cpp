@@ -1,5 +1,7 @@
 #include "hideablelabel.h"
 
+#include "screenreadervisibility.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -30,4 +32,16 @@ QAccessibleInterface *HideableLabel::accessibleInterface(const QString &, QObjec
 {
     auto *label = qobject_cast<HideableLabel *>(object);
     return label ? new HideableLabelAccessible(label) : nullptr;
+}
+
+void HideableLabel::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    tellScreenReaderOfVisibility(this);
+}
+
+void HideableLabel::hideEvent(QHideEvent *event)
+{
+    QLabel::hideEvent(event);
+    tellScreenReaderOfVisibility(this);
 }

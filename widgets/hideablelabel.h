@@ -6,7 +6,8 @@ class QAccessibleInterface;
 
 // A label that is hidden and shown again, such as the running count the user keeps in their
 // head. Hidden, a screen reader finds it neither showing nor visible, and nameless: the text it
-// keeps for when it is shown again is read by nobody, also when it changes while hidden.
+// keeps for when it is shown again is read by nobody, also when it changes while hidden. Shown
+// again, the screen reader is told so (tellScreenReaderOfVisibility).
 class HideableLabel : public QLabel
 {
     Q_OBJECT
@@ -17,4 +18,8 @@ public:
     // Qt's accessibility factory for this class (QAccessible::installFactory): static text,
     // invisible and nameless while the label is hidden.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 };
