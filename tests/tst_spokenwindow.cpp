@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include <functional>
@@ -29,6 +30,18 @@ protected:
 QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+// Every name, description and value in the tree below an interface, as a reader may read them.
+QStringList everyText(QAccessibleInterface *node)
+{
+    QStringList texts;
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        texts << node->text(t);
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << everyText(node->child(i));
+    return texts;
 }
 
 // The window's announcer, with nothing said yet, and a screen reader listening or not: the
@@ -58,7 +71,8 @@ private slots:
     void eachChangeIsSpokenOnceAndKeptOnBothButtons_data();
     void eachChangeIsSpokenOnceAndKeptOnBothButtons();
     void withNobodyListeningNothingAppears();
-    void theCountHiddenAndShownAgainIsReviewedAgain();
+    void aHiddenCountIsHiddenFromEveryReader_data();
+    void aHiddenCountIsHiddenFromEveryReader();
 };
 
 void TestSpokenWindow::initTestCase()
@@ -229,26 +243,42 @@ void TestSpokenWindow::withNobodyListeningNothingAppears()
     QCOMPARE(t.button("btnFlip")->accessibleDescription(), "two of clubs, 51 left, count plus 1");
 }
 
-void TestSpokenWindow::theCountHiddenAndShownAgainIsReviewedAgain()
+void TestSpokenWindow::aHiddenCountIsHiddenFromEveryReader_data()
 {
-    // A screen reader keeps the visible state it last read, and Qt tells it only that a widget
-    // is showing again: a count once reported invisible was never reviewed again. Hidden, the
-    // count is left out of a review by having no size.
-    TrainerFixture t(inOrder(52));
+    QTest::addColumn<QStringList>("whileHidden");
+    QTest::addColumn<QString>("shownAgain");
+    QTest::newRow("hidden after a flip") << QStringList() << "1";
+    QTest::newRow("flips made while it is hidden") << QStringList{"btnFlip", "btnFlip"} << "3";
+    QTest::newRow("the shoe finished while it is hidden") << QStringList{"flipToEnd"} << "0";
+    QTest::newRow("a new shoe while it is hidden") << QStringList{"btnShuffle", "btnFlip"} << "1";
+}
+
+void TestSpokenWindow::aHiddenCountIsHiddenFromEveryReader()
+{
+    QFETCH(QStringList, whileHidden);
+    QFETCH(QString, shownAgain);
+    TrainerFixture t(inOrder(60)); // twos first: each of the first four flips counts plus 1
     QLabel *count = t.label("Label4");
     QAccessibleInterface *figure = accessible(count);
     QCOMPARE(figure->role(), QAccessible::StaticText);
     t.click("btnFlip");
     t.choose("mnuCount");
-    QVERIFY(!count->isVisible());
-    QVERIFY(figure->rect().isEmpty());
-    QVERIFY(!figure->state().invisible);
+    QCOMPARE(t.play(whileHidden), QString());
+
+    // Hidden: neither showing nor visible, nameless, and no text of the window carries the
+    // count, in the words an announcement or a description would give it.
+    QVERIFY(figure->state().invisible);
+    QCOMPARE(figure->text(QAccessible::Name), QString());
+    static const QRegularExpression countWords(QStringLiteral("count (plus |minus )?[0-9]"));
+    const QStringList texts = everyText(accessible(t.window.get()));
+    QCOMPARE(texts.filter(countWords), QStringList());
+
+    // Shown again: visible, in its place, named after the count as it stands now.
     t.choose("mnuCount");
-    QVERIFY(count->isVisible());
     QVERIFY(!figure->state().invisible);
+    QCOMPARE(figure->text(QAccessible::Name), shownAgain);
     QCOMPARE(figure->rect().size(), count->size());
     QCOMPARE(figure->rect().topLeft(), count->mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(figure->text(QAccessible::Name), "1");
 }
 
 QTEST_MAIN(TestSpokenWindow)

@@ -4,7 +4,8 @@
 
 namespace {
 
-// Static text named after the label, as Qt's own label interface names a plain-text label.
+// Static text named after the label, as Qt's own label interface names a plain-text label,
+// except while the label is hidden; hidden, it is invisible (QAccessibleWidget::state()).
 class HideableLabelAccessible : public QAccessibleWidget
 {
 public:
@@ -16,15 +17,10 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
+        if (widget()->isHidden())
+            return QString();
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? static_cast<const QLabel *>(widget())->text() : name;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = false; // hidden, it has no size: QAccessibleWidget::rect()
-        return s;
     }
 };
 

@@ -4,11 +4,9 @@
 
 class QAccessibleInterface;
 
-// A label that is hidden and shown again, which a screen reader finds again once it is shown.
-// Qt tells AT-SPI of a hidden or shown widget through the "showing" state alone, while a screen
-// reader keeps the "visible" state it last read: Orca's flat review skipped the count for good
-// once it had been hidden. This label never reports itself invisible; hidden, it has no size,
-// which is how a screen reader's review knows to skip it.
+// A label that is hidden and shown again, such as the running count the user keeps in their
+// head. Hidden, a screen reader finds it neither showing nor visible, and nameless: the text it
+// keeps for when it is shown again is read by nobody, also when it changes while hidden.
 class HideableLabel : public QLabel
 {
     Q_OBJECT
@@ -16,7 +14,7 @@ class HideableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-    // Qt's accessibility factory for this class (QAccessible::installFactory): static text that
-    // a review finds again once the label is shown.
+    // Qt's accessibility factory for this class (QAccessible::installFactory): static text,
+    // hidden from every reader while the label is hidden, and read again once shown.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 };

@@ -265,6 +265,12 @@ for flip in $(seq 13); do
   if [ "$flip" -eq 2 ]; then
     must "a flip with the count hidden names its cards and the cards left, no count" \
       heard "(notification )?($card, ){4}$left left"
+    # A review reads the figures around the hidden count, and nothing where it stood.
+    press "flat review with the count hidden" KP_Add KP_Add
+    review() { since_mark | tr '\n' ' '; }
+    no_figure() { review | grep -E -q "Cards left $left +Count +Timer off"; }
+    must "flat review with the count hidden reads the cards left and no count" \
+      within "$patience" no_figure
   else
     must "flip $flip names four cards, $left left and the count" \
       heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?"
