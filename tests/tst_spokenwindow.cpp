@@ -77,7 +77,12 @@ class ListenerPlugin : public QAccessibleBridgePlugin
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "listener.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new Listener; }
+    // Qt keeps a bridge until the program ends and never deletes it.
+    QAccessibleBridge *create(const QString &) override
+    {
+        static Listener listener;
+        return &listener;
+    }
 };
 Q_IMPORT_PLUGIN(ListenerPlugin)
 
