@@ -289,12 +289,6 @@ for flip in $(seq 13); do
   if [ "$flip" -eq 2 ]; then
     must "a flip with the count hidden names its cards and the cards left, no count" \
       heard "(notification )?($card, ){4}$left left"
-    # A review reads the figures around the hidden count, and nothing where it stood.
-    press "flat review with the count hidden" KP_Add KP_Add
-    review() { since_mark | tr '\n' ' '; }
-    no_figure() { review | grep -E -q "Cards left $left +Count +Timer off"; }
-    must "flat review with the count hidden reads the cards left and no count" \
-      within "$patience" no_figure
   else
     must "flip $flip names four cards, $left left and the count" \
       heard "(notification )?($card, ){4}$left left, count (0|plus [0-9]+|minus [0-9]+)(, shoe finished)?"
@@ -307,6 +301,13 @@ for flip in $(seq 13); do
   running=$((running + $(hilo "$flip_said")))
   if [ "$flip" -ne 2 ]; then
     must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
+  else
+    # A review reads the figures around the hidden count, and nothing where it stood.
+    press "flat review with the count hidden" KP_Add KP_Add
+    review() { since_mark | tr '\n' ' '; }
+    no_figure() { review | grep -E -q "Cards left $left +Count +Timer off"; }
+    must "flat review with the count hidden reads the cards left and no count" \
+      within "$patience" no_figure
   fi
 done
 must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
