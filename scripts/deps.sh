@@ -32,3 +32,9 @@ VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth 
 # minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
 VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin kwin-wayland
   sway grim)
+# KWin 6 on X11 (Debian 13 on) leaves its keys to kglobalacceld, a package of its own that KWin
+# does not pull in; Debian 12's KWin 5 brings its kglobalaccel5 with it.
+# shellcheck source=/dev/null # the release's own description
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-newer}")" != 12 ]; then
+  VANTREL_DESKTOP_PACKAGES+=(kglobalacceld)
+fi

@@ -52,10 +52,11 @@ mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
   WAYLAND_DISPLAY
-xvfb= wm= pid=
+xvfb= wm= pid= accel=
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$wm" ] || xsession_end "$wm"
+  [ -z "$accel" ] || xsession_end "$accel"
   [ -z "$xvfb" ] || xsession_end "$xvfb"
   rm -rf "$dir"
 }
@@ -95,6 +96,22 @@ Window Fullscreen=Meta+F,none,Make Window Fullscreen
 Window Maximize Horizontal=Meta+H,none,Maximize Window Horizontally
 Window Maximize Vertical=Meta+V,none,Maximize Window Vertically
 EOF
+  # KWin 6 on X11 hands its keys to kglobalacceld, which no bus starts (KWin 5's kglobalaccel5
+  # the bus did): started here, before KWin registers its keys with it.
+  accel_daemon=$(dpkg-query -L kglobalacceld 2>/dev/null | grep '/libexec/kglobalacceld$')
+  if [ -n "$accel_daemon" ]; then
+    "$accel_daemon" >"$dir/accel.log" 2>&1 &
+    accel=$!
+    accel_ready() {
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null | grep -q true
+    }
+    if ! within 30 accel_ready; then
+      echo "FAIL - kglobalacceld did not come up within 30 s; the end of its output:"
+      tail -n 10 "$dir/accel.log" | sed 's/^/  | /'
+      exit 1
+    fi
+  fi
   ;;
 mutter | metacity)
   keys=("toggle maximised:alt+F10" "maximise:super+Up" "maximise vertically:super+v"
@@ -189,10 +206,19 @@ expect() { # WHAT COMMAND...
   if "$@"; then check "$what" true; else check "$what; last seen: $(seen)" false; fi
 }
 
+# The program's own window: from mutter 44 on, the frames are windows of a client of their own
+# (mutter-x11-frames), and each frame carries the title of the window it frames.
+program_window() {
+  local id
+  for id in $(xdotool search --name "^$VANTREL_TITLE\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "vantrel"' && echo "$id" && return 0
+  done
+  return 1
+}
 start() { # starts the program with the given arguments; sets pid and win
   "$program" "$@" >>"$dir/program.log" 2>&1 &
   pid=$!
-  win=$(within 20 xsession_first_window "^$VANTREL_TITLE\$") || {
+  win=$(within 20 program_window) || {
     echo "FAIL - $manager: no window within 20 s after vantrel $*"
     exit 1
   }
