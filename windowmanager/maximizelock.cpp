@@ -62,6 +62,7 @@ MaximizeLock::Atoms MaximizeLock::Atoms::interned(xcb_connection_t *connection)
         {"_NET_WM_STATE_MAXIMIZED_VERT", &Atoms::maximizedVertically},
         {"_NET_WM_STATE_MAXIMIZED_HORZ", &Atoms::maximizedHorizontally},
         {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullscreen},
+        {"WM_STATE", &Atoms::mapState},
         {"_MOTIF_WM_HINTS", &Atoms::motifHints},
         {"_NET_WM_ALLOWED_ACTIONS", &Atoms::allowedActions},
     };
@@ -131,9 +132,12 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
     // lock does not undo the maximising, and the window manager is offered it (mutter drops
     // the state, and xfwm4 keeps the window from being restored, when the offer ends any
     // earlier).
-    if (m_maximizedByShowCommand && m_window->isMaximized() && m_window->isActiveWindow() &&
-        m_window->width() > m_firstSize.width() && m_window->height() > m_firstSize.height())
-        m_shownMaximized = true;
+    if (m_maximizedByShowCommand && m_window->isMaximized() &&
+        m_window->width() > m_firstSize.width() && m_window->height() > m_firstSize.height()) {
+        m_laidOutMaximized = true;
+        if (m_window->isActiveWindow())
+            m_shownMaximized = true;
+    }
     if (event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
     if (!m_window->isMaximized() && (m_shownMaximized || !x11Connection())) {
@@ -152,17 +156,21 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
 
 bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || m_maximizedByShowCommand ||
-        !m_window->internalWinId())
+    if (eventType != "xcb_generic_event_t" || !m_window->internalWinId())
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    // Only a change of the window manager's state on this window, or its list of allowed
+    // Only a change of the window manager's states on this window, or its list of allowed
     // actions published while the minimising function is away.
     if (property->window != xcb_window_t(m_window->internalWinId()))
         return false;
+    if (m_maximizedByShowCommand) {
+        if (property->atom == m_atoms.state || property->atom == m_atoms.mapState)
+            keepX11StartMaximized();
+        return false;
+    }
     if (property->atom == m_atoms.state)
         undoX11States();
     else if (property->atom == m_atoms.allowedActions && m_minimizeAway)
@@ -170,29 +178,63 @@ bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message,
     return false;
 }
 
-void MaximizeLock::undoX11States()
+std::vector<std::uint32_t> MaximizeLock::x11Atoms(std::uint32_t property, std::uint32_t type) const
 {
     xcb_connection_t *connection = x11Connection();
     const xcb_window_t window = xcb_window_t(m_window->internalWinId());
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, m_atoms.state, XCB_ATOM_ATOM, 0, 32);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 32), nullptr);
     if (!reply)
+        return {};
+    const auto *atoms = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+    std::vector<std::uint32_t> values(atoms, atoms + xcb_get_property_value_length(reply) /
+                                                         int(sizeof(std::uint32_t)));
+    free(reply);
+    return values;
+}
+
+void MaximizeLock::keepX11StartMaximized()
+{
+    // mutter 45 to 48 maximise a window that is mapped maximised only once its frame, which a
+    // client of their own draws, has been reparented, and then not until the window is next moved
+    // or resized: when the frame comes before the window is placed, the window is shown at its
+    // size and the state published without maximising (mutter 49 lays it out at the reparent).
+    // Asked again once the window is mapped, as a pager asks, mutter maximises it at once. Only
+    // until the window manager has laid it out maximised: a restore after that is the user's.
+    if (m_laidOutMaximized)
         return;
-    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    constexpr std::uint32_t NormalState = 1;
+    const std::vector<std::uint32_t> mapped = x11Atoms(m_atoms.mapState, m_atoms.mapState);
+    if (mapped.empty() || mapped.front() != NormalState)
+        return;
+    const std::vector<std::uint32_t> states = x11Atoms(m_atoms.state, XCB_ATOM_ATOM);
+    const auto has = [&states](std::uint32_t atom) {
+        return std::find(states.begin(), states.end(), atom) != states.end();
+    };
+    if (has(m_atoms.maximizedVertically) && has(m_atoms.maximizedHorizontally))
+        return;
+    xcb_connection_t *connection = x11Connection();
+    askWindowManager(connection, xcb_window_t(m_window->internalWinId()), m_atoms.state,
+                     {1 /* add */, m_atoms.maximizedVertically, m_atoms.maximizedHorizontally, 1});
+    xcb_flush(connection);
+}
+
+void MaximizeLock::undoX11States()
+{
+    const std::vector<std::uint32_t> states = x11Atoms(m_atoms.state, XCB_ATOM_ATOM);
     // In this order, which puts the two directions of maximising side by side.
     const std::array refused{m_atoms.maximizedVertically, m_atoms.maximizedHorizontally,
                              m_atoms.fullscreen};
     std::vector<xcb_atom_t> found;
     std::copy_if(refused.begin(), refused.end(), std::back_inserter(found),
-                 [states, count](xcb_atom_t atom) {
-                     return std::find(states, states + count, atom) != states + count;
+                 [&states](xcb_atom_t atom) {
+                     return std::find(states.begin(), states.end(), atom) != states.end();
                  });
-    free(reply);
     // The window manager owns the state: ask it, as a pager would, to drop them, two to a
     // request as the request allows. Both directions of a maximised window go together, or the
     // window manager lays the window out stretched in one direction on its way back.
+    xcb_connection_t *connection = x11Connection();
+    const xcb_window_t window = xcb_window_t(m_window->internalWinId());
     for (std::size_t i = 0; i < found.size(); i += 2) {
         const xcb_atom_t second = i + 1 < found.size() ? found[i + 1] : xcb_atom_t(XCB_ATOM_NONE);
         askWindowManager(connection, window, m_atoms.state, {0 /* remove */, found[i], second, 1});

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 struct xcb_connection_t;
@@ -21,7 +22,8 @@ struct xcb_connection_t;
 // maximised, and put back as it leaves that state. mutter and metacity republish a change of
 // that hint only together with another, so minimising is taken away with it for a moment; xfwm4
 // refuses maximising at once but republishes its allowed actions only at the window's next
-// change of state.
+// change of state. mutter 45 to 48 may map a window that asked to start maximised without
+// maximising it: the lock then asks for it again, as a pager would.
 class MaximizeLock : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -41,6 +43,10 @@ private:
     // manager's own state property tells it.
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
     void undoX11States();
+    // Asks the X11 window manager again for the start maximised it has not laid out.
+    void keepX11StartMaximized();
+    // The atoms of one of the window's X11 properties.
+    std::vector<std::uint32_t> x11Atoms(std::uint32_t property, std::uint32_t type) const;
     // Offers the X11 window manager maximising in the window's Motif hints, or takes it back.
     void offerX11Maximize(bool offered);
     void returnX11Minimize();
@@ -55,6 +61,8 @@ private:
         std::uint32_t maximizedVertically = 0;
         std::uint32_t maximizedHorizontally = 0;
         std::uint32_t fullscreen = 0;
+        // ICCCM's state of the window: whether the window manager has mapped it.
+        std::uint32_t mapState = 0;
         // The window's Motif hints, and the window manager's list of the actions it allows.
         std::uint32_t motifHints = 0;
         std::uint32_t allowedActions = 0;
@@ -69,6 +77,8 @@ private:
     // through.
     QSize m_firstSize;
     bool m_shownMaximized = false;
+    // The window manager has laid the window out maximised since the start, active or not.
+    bool m_laidOutMaximized = false;
     // The Motif hints offer maximising, for the start maximised only.
     bool m_maximizeOffered = false;
     // Minimising is away from the hints while the maximising function is taken back.
