@@ -141,6 +141,12 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
     if (!m_window->isMaximized() && (m_shownMaximized || !x11Connection())) {
+        // mutter 48 maximises a window mapped maximised before the window has its frame (its
+        // frames come from a client of their own), and restores the size it saved then as that
+        // of window and frame together: the window came back a title bar shorter. It is given
+        // back the size it was shown at.
+        if (m_maximizedByShowCommand && x11Connection())
+            m_window->resize(m_firstSize);
         m_maximizedByShowCommand = false;
         offerX11Maximize(false);
     }
