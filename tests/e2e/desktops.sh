@@ -241,10 +241,15 @@ mutter | xfwm4 | metacity)
     bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
   ;;
 esac
+# The user's resize, made again while it has not taken: a window manager still busy with the
+# last request may drop it (KWin 6.3 did, for ten seconds after a fullscreen it had undone).
+resized_to() { # SIZE
+  xdotool windowsize "$win" "${1%x*}" "${1#*x}" >/dev/null 2>&1
+  within 1 normal_at "$1"
+}
 # Each request undone, back to the size before: the designed one, then one the user chose.
 for size in 450x225 520x300; do
-  xdotool windowsize --sync "$win" "${size%x*}" "${size#*x}" >/dev/null 2>&1
-  within 10 normal_at "$size"
+  expect "$manager: the user's resize to $size takes" within 10 resized_to "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
     wmctrl -i -r "$win" -b add,"$request"
     expect "$manager: $request at $size is undone back to $size" within 10 normal_at "$size"
@@ -349,8 +354,7 @@ asked() { # WHAT COMMAND...
 }
 
 # Each request a person makes, at a size the user chose.
-xdotool windowsize --sync "$win" 520 300 >/dev/null 2>&1
-within 10 normal_at 520x300
+expect "$manager: the user's resize to 520x300 takes" within 10 resized_to 520x300
 for key in "${keys[@]}"; do
   asked "${key%%:*} (${key#*:})" xdotool key "${key#*:}"
 done
