@@ -39,12 +39,13 @@ screenreader_start || exit 1
 # `listen` reads what Orca has said into $spoken with one process, so that asking often takes
 # little of the processor Orca needs.
 step=start
-marked=0
+marked=0 log_marked=0
 spoken=()
 listen() { mapfile -t spoken < <(screenreader_spoken); }
 mark() {
   listen
   marked=${#spoken[@]}
+  log_marked=$(screenreader_log_lines)
 }
 since_mark() {
   listen
@@ -146,6 +147,13 @@ choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
     echo "  [$1] after Alt+$2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
   done
   heard "$3" || return 1
+  # A change said with the button the focus comes back to needs an Orca that no longer holds
+  # the button's old description (see screenreader-session.sh), as it no longer does by the
+  # time a person has heard the menu and chosen.
+  if [ -n "$SCREENREADER_FORGETS" ]; then
+    step="$1: Orca $SCREENREADER_VERSION forgets the descriptions it said before the menu"
+    within "$patience" screenreader_logged_since "$log_marked" "$SCREENREADER_FORGETS" || return 1
+  fi
   press "$1" "$4"
 }
 # The change is said once: after Orca has gone quiet, one utterance since the key says it,
