@@ -15,11 +15,13 @@
 # in one utterance, Orca 48 and 51 in several. Orca 48 keeps what it last said of a control's
 # description for up to two seconds (a thread in its generator.py empties the store every two
 # seconds and logs SCREENREADER_FORGETS when it does): a control it spoke less than that before
-# the focus comes back to it is named with its old description.
+# the focus comes back to it is named with its old description. A second review of a window
+# (SCREENREADER_REVIEW_AGAIN): Orca 51 may read the window of the first again (screenreader.sh).
 # shellcheck disable=SC2034 # the SCREENREADER_ names are for the test that sources this
 screenreader_known_version() {
   # No braille, braille monitor or sounds; Orca 51 has no option to turn them off.
   SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound" SCREENREADER_FORGETS=''
+  SCREENREADER_REVIEW_AGAIN=fresh
   SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
   case ${SCREENREADER_VERSION%%.*} in
   43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted SCREENREADER_WHERE_AM_I=one ;;
@@ -29,7 +31,7 @@ screenreader_known_version() {
     ;;
   51)
     SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several
-    SCREENREADER_OPTIONS=''
+    SCREENREADER_OPTIONS='' SCREENREADER_REVIEW_AGAIN=stale
     ;;
   *) return 1 ;;
   esac
