@@ -9,8 +9,7 @@ build=$(cd "${2:-$here/../build/release}" && pwd)
 vantrel=$build/app/vantrel
 mkdir -p "$out"
 
-source "$here/../tests/e2e/xsession.sh"
-source "$here/../tests/checks.sh"
+source "$here/../tests/e2e/lib.sh"
 trap xsession_stop EXIT
 
 press() { xdotool key --delay 80 "$@"; }

@@ -15,13 +15,13 @@
 # from a picture of the compositor's output.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 
 if [ "${1:-}" != --session ]; then
   program=$1
   shift
   compositors=("$@")
   [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
-  source "$here/marks.sh"
   marks_begin compositors
   marks_run_sessions "$0" "$program" "${compositors[@]}"
 fi
@@ -30,12 +30,6 @@ fi
 compositor=$2
 program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
-source "$here/xsession.sh" # the helpers, not its session
-source "$here/marks.sh"
-source "$here/../checks.sh"
-source "$here/waylandlog.sh"
-source "$here/one-direction.sh"
-
 
 dir=$(mktemp -d)
 chmod 711 "$dir" # sway, which runs as nobody, reaches its own folder inside
@@ -52,6 +46,7 @@ stop_all() {
 }
 trap stop_all EXIT
 fail() { # says why the session cannot go on, and ends it
+  step="$compositor: $*"
   echo "FAIL - $compositor: $*"
   checks_done
   exit 1
@@ -62,7 +57,7 @@ if [ "$compositor" != sway ]; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
-  within 10 test -s "$dir/display" || fail "the X server did not start"
+  eventually test -s "$dir/display" || fail "the X server did not start"
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY
   dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
@@ -123,7 +118,7 @@ sway)
     WLR_RENDERER=pixman setpriv --reuid=65534 --regid=65534 --clear-groups \
     sway -c "$dir/sway.conf" >"$dir/compositor.log" 2>&1 &
   sway_socket() { compgen -G "$dir/sway/wayland-[0-9]" | head -n 1; }
-  within 30 sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
+  eventually sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
   ln -s "$(sway_socket)" "$socket"
   export SWAYSOCK
   SWAYSOCK=$(compgen -G "$dir/sway/sway-ipc.*" | head -n 1)
@@ -135,9 +130,10 @@ sway)
 *) fail "no such compositor here" ;;
 esac
 server=$!
-[ "$compositor" = sway ] || within 60 test -S "$socket" ||
-  fail "no socket within 60 s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
-output=$(within 30 output_window) || fail "no output window"
+# A compositor coming up on a busy machine takes as long as a few steps.
+[ "$compositor" = sway ] || eventually -n 2 test -S "$socket" ||
+  fail "no socket within $((2 * VANTREL_WAIT)) s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
+output=$(eventually output_window) || fail "no output window"
 
 # The output as a picture; on sway from the compositor itself.
 shot() { # FILE
@@ -196,6 +192,7 @@ controls_in_place() { # the card back at its place in the maximised client area
 expect() { # WHAT COMMAND...: a check that, failing, says what the window was last seen as
   local what=$1
   shift
+  step=$what
   if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 # Told a size larger than WxH since a line of the log.
@@ -235,11 +232,12 @@ start() { # starts the program with the given arguments; sets pid and log
   WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" "$@" >"$log" 2>&1 &
   pid=$!
-  within 30 grep -qs 'ack_configure' "$log" || fail "no configured window within 30 s after vantrel $*"
+  eventually grep -qs 'ack_configure' "$log" ||
+    fail "no configured window within $VANTREL_WAIT s after vantrel $*"
 }
 stop() { # ends the program as the desktop's close would; it must end with 0
   kill -TERM "$pid" 2>/dev/null
-  xsession_wait_exit "$pid" 10
+  xsession_wait_exit "$pid"
   pid=
 }
 focus_output() { [ "$compositor" = sway ] || xdotool windowfocus --sync "$output" 2>/dev/null; }
@@ -255,7 +253,7 @@ client_origin() {
 # the right, KWin's Breeze one 37 with it 48 pixels in.
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
   local origin x width
-  origin=$(within 10 client_origin) || return 1
+  origin=$(eventually client_origin) || return 1
   width=$(geometry)
   width=${width%x*}
   [ "$designed" = 450x225 ] || width=$((width - 6)) # less Qt's frame
@@ -276,14 +274,14 @@ request() { # NAME SIZE COMMAND...
   for try in 1 2 3; do
     mark=$(lines)
     "$@"
-    within 10 grew_since "$mark" "$size" && break
+    eventually grew_since "$mark" "$size" && break
     if [ "$try" = 3 ]; then
       check "$compositor: $name reached the window; last seen: $(window_seen)" false
       return
     fi
     echo "  $compositor: $name not seen; made again"
   done
-  expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
+  expect "$compositor: $name at $size is undone back to $size" eventually at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
 }
 # Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
@@ -293,12 +291,12 @@ title_double_click() { # SIZE
   mark=$(lines)
   click_title 200 -15 2
   expect "$compositor: a title-bar double-click moves the window" \
-    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.move("
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.move("
   if grew_since "$mark" "$1"; then
-    expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
+    expect "$compositor: a title-bar double-click at $1 is undone back to $1" eventually at "$1"
     echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
   else
-    expect "$compositor: and leaves it at $1" within 10 at "$1"
+    expect "$compositor: and leaves it at $1" eventually at "$1"
   fi
 }
 # A one-direction maximise (KWin, mutter) reaches the window as a new size with no state: the
@@ -317,10 +315,10 @@ user_resize() {
     # Qt's frame: its bottom right corner dragged.
     # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
     local mark
-    origin=$(within 10 client_origin) || return 1
+    origin=$(eventually client_origin) || return 1
     mark=$(lines)
     xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
-    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
     for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
     xdotool mouseup 1
     ;;
@@ -343,7 +341,7 @@ EOF
     mark=$(lines)
     keys alt+F8
     # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
-    within 5 since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
+    eventually since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
     keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
     ;;
   sway) sway_do resize set 520 300 ;;
@@ -355,20 +353,20 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
 # The compositors' keys act on the window with the keyboard; weston hands it out on the first
-# click into the window.
+# click into the window: once the window is drawn, a window without it is clicked into.
 has_keyboard() { grep -q "$(wayland_object wl_keyboard)\.enter" "$log"; }
-if [ "$compositor" != sway ] && ! within 5 has_keyboard; then
-  origin=$(within 10 client_origin) &&
+if [ "$compositor" != sway ]; then
+  origin=$(eventually client_origin) && ! has_keyboard &&
     xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
-  expect "$compositor: the window has the keyboard" within 20 has_keyboard
+  expect "$compositor: the window has the keyboard" eventually has_keyboard
 fi
 if [ "$compositor" = sway ]; then
   expect "$compositor: a normal start tiles the window at $maximised_size" \
-    within 30 at "$maximised_size"
+    eventually at "$maximised_size"
   request "swaymsg fullscreen, tiled," "$maximised_size" sway_do fullscreen enable
   sway_do floating toggle
 fi
-expect "$compositor: a normal start shows the window at $designed" within 30 at "$designed"
+expect "$compositor: a normal start shows the window at $designed" eventually at "$designed"
 
 resized() { local now; now=$(geometry); [ -n "$now" ] && [ "$now" != "$designed" ]; }
 # Every request the compositor offers, undone: at the designed size, then at one the user chose.
@@ -376,9 +374,9 @@ for round in designed user; do
   if [ "$round" = user ]; then
     mark=$(lines)
     user_resize
-    if within 20 resized; then
+    if eventually resized; then
       settled() { at "$(geometry)"; } # the compositor's last configure agrees
-      within 10 settled
+      eventually settled
       size=$(geometry)
       echo "  $compositor: resized by the user to $size"
     else
@@ -425,7 +423,7 @@ case $compositor in
 kwin_wayland | mutter)
   mark=$(lines)
   keys alt+F10
-  within 20 since "$mark" 'unset_maximized' && within 20 at "$size"
+  eventually since "$mark" 'unset_maximized' && eventually at "$size"
   mark=$(lines)
   before=$(screen)
   keys Return
@@ -440,8 +438,9 @@ stop
 # Maximised starts: maximised, staying so, with the controls at their places.
 opened=0
 for i in $(seq "$starts"); do
+  step="$compositor: maximised start $i"
   start -maximized
-  if within 30 maximised && within 10 controls_in_place && maximised; then
+  if eventually maximised && eventually controls_in_place && maximised; then
     opened=$((opened + 1))
   else
     echo "  $compositor: start $i: not maximised with the controls at their places: $(window_seen), card back at ${measured_back:-?}"
@@ -458,15 +457,15 @@ weston)
   # weston's shell takes the request and shows the window all the same.
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
-    within 20 grep -q 'set_minimized()' "$log"
+    eventually grep -q 'set_minimized()' "$log"
   stop
   ;;
 *)
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
-    within 20 grep -q 'set_minimized()' "$log"
+    eventually grep -q 'set_minimized()' "$log"
   drawn_but_hidden() { grep -q 'commit()' "$log" && ! back_at >/dev/null; }
-  expect "$compositor: and the window is not shown" within 20 drawn_but_hidden
+  expect "$compositor: and the window is not shown" eventually drawn_but_hidden
   stop
   ;;
 esac

@@ -7,25 +7,20 @@ set -uo pipefail
 program=$1
 entry=$2
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
 xsession_start || exit 1
 trap 'kill "$pid" 2>/dev/null; xsession_stop' EXIT
 
-start() { # starts the program with the given arguments; sets pid and win
-  "$program" "$@" >/dev/null 2>&1 &
-  pid=$!
-  win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
+start() { # starts the program with the given arguments, focused; sets pid and win
+  vantrel_start "$@" || exit 1
   xsession_activate "$win" || { echo "FAIL - the window never took the focus"; exit 1; }
 }
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
-states() { xprop -id "$win" _NET_WM_STATE | sed 's/.*= *//'; }
-size() { xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 normal() {
   local now
-  now="$(states) $(size)"
+  now="$(xsession_states "$win") $(xsession_size "$win")"
   seen "the state and size: $now"
   [ "$now" = " $1" ]
 }
@@ -55,7 +50,7 @@ spy_stop() {
 start
 check "the window opens at its designed size: 450 x 207 below its menu bar, its controls in place" \
   eventually vantrel_layout "$win"
-designed=$(size)
+designed=$(xsession_size "$win")
 
 # The requests a window manager or pager can make, each undone at once.
 for request in maximized_vert,maximized_horz maximized_vert maximized_horz fullscreen; do

@@ -12,6 +12,7 @@
 # VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 
 if [ "${1:-}" != --session ]; then
   program=$1
@@ -21,7 +22,6 @@ if [ "${1:-}" != --session ]; then
   [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
   # Everything a session starts carries this mark, also what its bus starts for it (KWin's
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
-  source "$here/marks.sh"
   marks_begin desktops
   marks_run_sessions "$0" "$program" "${managers[@]}"
 fi
@@ -32,13 +32,10 @@ program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
 large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
-source "$here/xsession.sh" # the helpers, not its session
-source "$here/marks.sh"
-source "$here/../checks.sh"
-
 
 # What must not happen: the command must keep succeeding while the window manager could still
-# change its mind; mutter took up to a third of a second to drop a state it had just set.
+# change its mind; mutter took up to a third of a second to drop a state it had just set. Not a
+# wait: it holds for a second, and fails at once.
 steadily() { # COMMAND...
   local i
   for i in $(seq 10); do
@@ -64,7 +61,8 @@ trap stop_all EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
   >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
-within 10 test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
+step="$manager: the X server starts"
+eventually test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$dir/display")"
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
@@ -132,16 +130,17 @@ esac
 "${command[@]}" >"$dir/wm.log" 2>&1 &
 wm=$!
 wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-if ! within 30 wm_ready; then
-  echo "FAIL - $manager did not come up within 30 s; the end of its output:"
+step="$manager starts"
+if ! eventually wm_ready; then
+  echo "FAIL - $manager did not come up within $VANTREL_WAIT s; the end of its output:"
   tail -n 10 "$dir/wm.log" | sed 's/^/  | /'
   exit 1
 fi
 
 # The window, as the window manager and the X server see it.
-states() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }
-wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-size() { xwininfo -id "$win" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+states() { xsession_states "$win"; }
+wm_state() { xsession_wm_state "$win"; }
+size() { xsession_size "$win"; }
 allowed() { xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p'; }
 motif() { xprop -id "$win" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *//p'; }
 # The client size a maximised window has: the work area less the frame.
@@ -170,7 +169,7 @@ hint_back() {
   functions=$(motif | cut -d, -f2 | tr -d ' ')
   [ -n "$functions" ] && ((!(functions & 16)))
 }
-seen() {
+window_seen() {
   echo "state [$(states)], actions [$(allowed | sed 's/_NET_WM_ACTION_//g')], WM_STATE $(wm_state), size $(size) (maximised: $(maximised_size)," \
     "frame [$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')]), Motif [$(motif)]"
 }
@@ -186,28 +185,25 @@ controls() {
 expect() { # WHAT COMMAND...
   local what=$1
   shift
-  if "$@"; then check "$what" true; else check "$what; last seen: $(seen)" false; fi
+  step=$what
+  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 
+program_log=$dir/program.log
 start() { # starts the program with the given arguments; sets pid and win
-  "$program" "$@" >>"$dir/program.log" 2>&1 &
-  pid=$!
-  win=$(within 20 xsession_first_window "^$VANTREL_TITLE\$") || {
-    echo "FAIL - $manager: no window within 20 s after vantrel $*"
-    exit 1
-  }
+  vantrel_start "$@" || exit 1
 }
 stop() { # closes the window as its close box would; the program must end with 0
   wmctrl -i -c "$win"
-  xsession_wait_exit "$pid" 10
+  xsession_wait_exit "$pid"
   check "$manager: the program ends with 0 when closed ($XSESSION_EXIT)" [ "$XSESSION_EXIT" = 0 ]
   pid=
 }
 
 # A normal start: the designed size, the controls' places, and no maximise offered.
 start
-expect "$manager: a normal start shows the window at 450x225" within 20 normal_at 450x225
-designed=$(within 10 controls) || designed="none"
+expect "$manager: a normal start shows the window at 450x225" eventually normal_at 450x225
+designed=$(eventually controls) || designed="none"
 check "$manager: the card back stands at its place ($designed)" [ "$designed" != none ]
 case $manager in
 mutter | xfwm4 | metacity)
@@ -218,10 +214,10 @@ esac
 # Each request undone, back to the size before: the designed one, then one the user chose.
 for size in 450x225 520x300; do
   xdotool windowsize --sync "$win" "${size%x*}" "${size#*x}" >/dev/null 2>&1
-  within 10 normal_at "$size"
+  eventually normal_at "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
     wmctrl -i -r "$win" -b add,"$request"
-    expect "$manager: $request at $size is undone back to $size" within 10 normal_at "$size"
+    expect "$manager: $request at $size is undone back to $size" eventually normal_at "$size"
   done
 done
 
@@ -261,7 +257,7 @@ menu() { # KEY KEYS...
   xdotool mousemove 1279 799
   before=$(others)
   xdotool key "$1"
-  within 20 menu_opened "$before" || return 1
+  eventually menu_opened "$before" || return 1
   shift
   xdotool key "$@"
 }
@@ -292,14 +288,14 @@ asked() { # WHAT COMMAND...
   while :; do
     "$framewatch" "$win" 5 >"$dir/watch" 2>"$dir/watch.log" &
     watch=$!
-    within 10 grep -q ready "$dir/watch"
+    eventually grep -q ready "$dir/watch"
     "$@"
     wait "$watch"
     result=$(tail -n 1 "$dir/watch")
     if [ "$result" != unchanged ] || may_refuse "$what" || ((tries++ >= 3)); then break; fi
-    within 10 normal_at "$before"
+    eventually normal_at "$before"
   done
-  expect "$manager: $what is undone back to $before ($result)" within 10 normal_at "$before"
+  expect "$manager: $what is undone back to $before ($result)" eventually normal_at "$before"
   case $result in
   unchanged)
     check "$manager: $what is refused" may_refuse "$what" ;;
@@ -324,7 +320,7 @@ asked() { # WHAT COMMAND...
 
 # Each request a person makes, at a size the user chose.
 xdotool windowsize --sync "$win" 520 300 >/dev/null 2>&1
-within 10 normal_at 520x300
+eventually normal_at 520x300
 for key in "${keys[@]}"; do
   asked "${key%%:*} (${key#*:})" xdotool key "${key#*:}"
 done
@@ -354,22 +350,23 @@ stop
 # Maximised starts: maximised, staying so, with the controls at their places.
 opened=0
 for i in $(seq "$starts"); do
+  step="$manager: maximised start $i"
   start -maximized
-  if within 20 maximised && steadily maximised &&
-    [ "$(within 10 controls)" = "$designed" ]; then
+  if eventually maximised && steadily maximised &&
+    [ "$(eventually controls)" = "$designed" ]; then
     opened=$((opened + 1))
   else
-    echo "  $manager: start $i: not maximised with its controls at their places: $(seen), controls $(controls)"
+    echo "  $manager: start $i: not maximised with its controls at their places: $(window_seen), controls $(controls)"
   fi
   if [ "$i" = 1 ]; then
     # The user restores it: back at the designed size, and maximise is refused from then on.
     wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-    expect "$manager: restored, the maximised start returns to 450x225" within 10 normal_at 450x225
-    expect "$manager: restored, the window's hints offer no maximise again" within 10 hint_back
+    expect "$manager: restored, the maximised start returns to 450x225" eventually normal_at 450x225
+    expect "$manager: restored, the window's hints offer no maximise again" eventually hint_back
     case $manager in
     mutter | metacity)
       expect "$manager: once restored, maximise is not offered" \
-        within 10 bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+        eventually bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
       ;;
     xfwm4)
       # xfwm4 follows the hint at once, but publishes its list of allowed actions again only
@@ -379,7 +376,7 @@ for i in $(seq "$starts"); do
     esac
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
     expect "$manager: once restored, a maximise request ends at 450x225" \
-      within 10 normal_at 450x225
+      eventually normal_at 450x225
   fi
   stop
 done
@@ -387,10 +384,10 @@ check "$manager: -maximized opened maximised in $opened of $starts starts" [ "$o
 
 # A minimised start: iconic until restored, then the designed window.
 start -iconic
-expect "$manager: -iconic starts minimised" within 20 bash -c "xprop -id $win WM_STATE | grep -q Iconic"
+expect "$manager: -iconic starts minimised" eventually bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 expect "$manager: and stays so" steadily bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 wmctrl -i -a "$win"
-expect "$manager: restored, it is the designed window" within 10 normal_at 450x225
+expect "$manager: restored, it is the designed window" eventually normal_at 450x225
 stop
 
 checks_done

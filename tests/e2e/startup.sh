@@ -7,10 +7,8 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
-title="Card counting     Hi / Lo"
 work=$(mktemp -d)
 check_layout=false # whether a start measures the designed window (vantrel_layout)
 xsession_start
@@ -82,7 +80,7 @@ with_window() {
   local row=$1
   shift
   launch "$@"
-  if ! win=$(xsession_window "$title"); then
+  if ! win=$(xsession_window "$VANTREL_TITLE"); then
     ended
     check "$row: a window appears (ended with $code: $(first_error))" false
     return 1
@@ -134,7 +132,7 @@ designed_place=$shown_place
 designed_caption=$shown_caption
 designed_look=$shown_look
 check "a desktop's start: the caption is the designed one ($designed_caption)" \
-  [ "$designed_caption" = "$title|$title" ]
+  [ "$designed_caption" = "$VANTREL_TITLE|$VANTREL_TITLE" ]
 check "a desktop's start: nothing on stderr" same "" first_error
 check "a desktop's start: it talks to the session bus, which carries the screen reader" \
   grep -q -F "$bus" "$work/trace"

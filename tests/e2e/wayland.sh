@@ -7,9 +7,7 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
-source "$here/waylandlog.sh"
+source "$here/lib.sh"
 wayland_log_known || exit 1
 
 xsession_start || exit 1

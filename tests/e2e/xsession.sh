@@ -3,17 +3,15 @@
 # manager and a session bus, with a home and runtime folder of its own so that nothing lands in
 # the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
 #
-# `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
+# Sourced through lib.sh. `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
 # XDG_RUNTIME_DIR at it for the rest of the script; when a part does not come up it says so on
 # stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
 # also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
 # leaves nothing running. Closing the display also ends the programs shown on it.
 #
 # Every wait here lasts at most VANTREL_WAIT seconds (tests/checks.sh). The `vantrel_` helpers
-# read the trainer's window: its parts as checksums of their pixels, and whether a menu is open,
-# so that a script presses each key once the window shows what the one before did.
-
-source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually, seen
+# start the trainer and read its window: its parts as checksums of their pixels, and whether a
+# menu is open, so that a script presses each key once the window shows what the one before did.
 
 # The trainer's main window, as the window manager sees its title (five spaces).
 # shellcheck disable=SC2034 # for the scripts that source this
@@ -111,20 +109,22 @@ xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops 
   xsession_stop
 }
 
-# Waits up to SECONDS (VANTREL_WAIT by default) for PID, a child of this shell, to end, and sets
+# Waits up to VANTREL_WAIT seconds for PID, a child of this shell, to end, and sets
 # XSESSION_EXIT to its exit code; one that will not end is ended and gives "running".
-xsession_wait_exit() { # PID [SECONDS]
-  local pid=$1 end=$((${EPOCHREALTIME/[.,]/} + ${2:-$VANTREL_WAIT} * 1000000))
-  while kill -0 "$pid" 2>/dev/null; do
-    if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      xsession_end "$pid"
-      XSESSION_EXIT=running
-      return 1
-    fi
-    sleep 0.05
-  done
+xsession_wait_exit() { # PID
+  local pid=$1
+  if ! eventually xsession_ended "$pid"; then
+    xsession_end "$pid"
+    XSESSION_EXIT=running
+    return 1
+  fi
   # shellcheck disable=SC2034 # for the scripts that source this
   wait "$pid" && XSESSION_EXIT=0 || XSESSION_EXIT=$?
+}
+xsession_ended() { # PID
+  kill -0 "$1" 2>/dev/null || return 0
+  seen "process $1 still runs"
+  return 1
 }
 
 # Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
@@ -168,11 +168,30 @@ xsession_activate() {
 # Whether WIN has the keyboard, as a box that closes gives it back to its window.
 xsession_focused() { same "$1" xdotool getactivewindow; }
 
+# A window as the window manager and the X server see it: its _NET_WM_STATE (the atoms, or
+# nothing), its WM_STATE (Normal, Iconic) and its size, as WxH.
+xsession_states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }
+xsession_wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+xsession_size() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
 # The colour of one pixel of a window, as "r,g,b".
 xsession_pixel() {
   local id=$1 x=$2 y=$3
   timeout 10 import -silent -window "$id" -crop "1x1+${x}+${y}" +repage txt:- 2>/dev/null \
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Starts the trainer, the test's $program, with the given arguments (its output added to
+# $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
+# so and fails.
+vantrel_start() {
+  "${program:?}" "$@" >>"${program_log:-/dev/null}" 2>&1 &
+  pid=$!
+  win=$(xsession_window "$VANTREL_TITLE") && return 0
+  echo "FAIL - no window after vantrel $*"
+  return 1
 }
 
 # The top of the trainer's client area, below the menu bar whose height depends on the font:
