@@ -9,6 +9,7 @@ build=$(cd "${2:-$here/../build/release}" && pwd)
 vantrel=$build/app/vantrel
 mkdir -p "$out"
 
+program=$vantrel
 source "$here/../tests/e2e/lib.sh"
 trap xsession_stop EXIT
 

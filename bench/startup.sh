@@ -26,6 +26,7 @@ for program in "$vantrel" "$floor" "$content" "$probe"; do
   [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
 done
 
+program=$vantrel
 source "$here/../tests/e2e/lib.sh"
 results=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$results"' EXIT

@@ -15,20 +15,25 @@
 # from a picture of the compositor's output.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The program: the first argument, or in a session (--session COMPOSITOR PROGRAM) the third.
+program=$1
+[ "$program" != --session ] || program=$3
 source "$here/lib.sh"
 
-if [ "${1:-}" != --session ]; then
-  program=$1
+if [ "$1" != --session ]; then
   shift
   compositors=("$@")
   [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
+  # The menu bar's height (the font's and Qt's) gives the designed window's: measured on X11,
+  # where the window's pixels can be read before any compositor is started.
+  VANTREL_MENU_BAR=$(vantrel_menu_bar) || { echo "FAIL - no menu bar measured on X11"; exit 1; }
+  export VANTREL_MENU_BAR
   marks_begin compositors
   marks_run_sessions "$0" "$program" "${compositors[@]}"
 fi
 
 # One compositor's session, inside its own bus.
 compositor=$2
-program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 
 dir=$(mktemp -d)
@@ -66,7 +71,7 @@ fi
 # Per compositor: how it starts, its socket, the window it draws its output into, the size a
 # maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
 # frame included where Qt draws it), where the client area of a maximised window starts in the
-# output, and the window geometry of the designed 450 x 225 client area.
+# output, and whether Qt draws the window's frame (where the compositor draws none).
 socket=$XDG_RUNTIME_DIR/vantrel-compositor
 case $compositor in
 weston)
@@ -74,7 +79,7 @@ weston)
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
-  maximised_size=1024x700 maximised_origin=3,30 designed=456x258
+  maximised_size=1024x700 maximised_origin=3,30 qt_frame=true
   ;;
 kwin_wayland)
   # The installed binary carries a file capability that keeps it from starting here; a plain
@@ -91,7 +96,7 @@ EOF
   "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
     --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
-  maximised_size=1280x763 maximised_origin=0,37 designed=450x225
+  maximised_size=1280x763 maximised_origin=0,37 qt_frame=false
   ;;
 mutter)
   # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
@@ -106,7 +111,7 @@ EOF
   mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
     >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
-  maximised_size=800x600 maximised_origin=3,30 designed=456x258
+  maximised_size=800x600 maximised_origin=3,30 qt_frame=true
   ;;
 sway)
   # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
@@ -125,7 +130,7 @@ sway)
   output_window() { echo sway; }
   # Every window is tiled: "maximised" is tiled to the whole output, less sway's title and
   # border; floating, it has the designed size.
-  maximised_size=1276x773 maximised_origin=2,25 designed=450x225
+  maximised_size=1276x773 maximised_origin=2,25 qt_frame=false
   ;;
 *) fail "no such compositor here" ;;
 esac
@@ -134,6 +139,9 @@ server=$!
 [ "$compositor" = sway ] || eventually -n 2 test -S "$socket" ||
   fail "no socket within $((2 * VANTREL_WAIT)) s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
 output=$(eventually output_window) || fail "no output window"
+# The window geometry of the designed window.
+designed=$(vantrel_designed "$VANTREL_MENU_BAR")
+! $qt_frame || designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR")
 
 # The output as a picture; on sway from the compositor itself.
 shot() { # FILE
@@ -256,7 +264,7 @@ click_title() { # X-OFFSET Y-OFFSET [CLICKS]
   origin=$(eventually client_origin) || return 1
   width=$(geometry)
   width=${width%x*}
-  [ "$designed" = 450x225 ] || width=$((width - 6)) # less Qt's frame
+  ! $qt_frame || width=$((width - 6)) # less Qt's frame
   x=$1
   ((x >= 0)) || x=$((width + x))
   xdotool mousemove --window "$output" $((${origin%,*} + x)) $((${origin#*,} + $2)) \

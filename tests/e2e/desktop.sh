@@ -48,7 +48,7 @@ spy_stop() {
 }
 
 start
-check "the window opens at its designed size: 450 x 207 below its menu bar, its controls in place" \
+check "the window opens at its designed size: ${VANTREL_CLIENT_WIDTH} x ${VANTREL_CLIENT_HEIGHT} below its menu bar, its controls in place" \
   eventually vantrel_layout "$win"
 designed=$(xsession_size "$win")
 
@@ -64,7 +64,7 @@ done
 # openbox draws a maximise button: button 1 maximises, 2 only vertically, 3 only horizontally.
 read -r left top < <(xwininfo -id "$win" |
   awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
-button_x=$((left + 450 - 27)) button_y=$((top - 10))
+button_x=$((left + VANTREL_CLIENT_WIDTH - 27)) button_y=$((top - 10))
 for button in 1 2 3; do
   spy_start
   xdotool mousemove "$button_x" "$button_y" click "$button"

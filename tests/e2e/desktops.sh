@@ -12,10 +12,12 @@
 # VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The program: the first argument, or in a session (--session MANAGER PROGRAM) the third.
+program=$1
+[ "$program" != --session ] || program=$3
 source "$here/lib.sh"
 
-if [ "${1:-}" != --session ]; then
-  program=$1
+if [ "$1" != --session ]; then
   shift
   managers=("$@")
   export VANTREL_FRAMEWATCH=${VANTREL_FRAMEWATCH:-$(dirname "$program")/../tests/vantrel-framewatch}
@@ -28,7 +30,6 @@ fi
 
 # One window manager's session, inside its own bus.
 manager=$2
-program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
 large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
@@ -202,7 +203,11 @@ stop() { # closes the window as its close box would; the program must end with 0
 
 # A normal start: the designed size, the controls' places, and no maximise offered.
 start
-expect "$manager: a normal start shows the window at 450x225" eventually normal_at 450x225
+menu_bar=$(vantrel_client_top "$win") || menu_bar="no"
+check "$manager: the window draws its menu bar ($menu_bar pixels high)" [ "$menu_bar" != no ]
+designed_size=$(vantrel_designed "${menu_bar/no/0}")
+expect "$manager: a normal start shows the window at $designed_size" \
+  eventually normal_at "$designed_size"
 designed=$(eventually controls) || designed="none"
 check "$manager: the card back stands at its place ($designed)" [ "$designed" != none ]
 case $manager in
@@ -212,7 +217,7 @@ mutter | xfwm4 | metacity)
   ;;
 esac
 # Each request undone, back to the size before: the designed one, then one the user chose.
-for size in 450x225 520x300; do
+for size in "$designed_size" 520x300; do
   xdotool windowsize --sync "$win" "${size%x*}" "${size#*x}" >/dev/null 2>&1
   eventually normal_at "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
@@ -361,7 +366,8 @@ for i in $(seq "$starts"); do
   if [ "$i" = 1 ]; then
     # The user restores it: back at the designed size, and maximise is refused from then on.
     wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-    expect "$manager: restored, the maximised start returns to 450x225" eventually normal_at 450x225
+    expect "$manager: restored, the maximised start returns to $designed_size" \
+      eventually normal_at "$designed_size"
     expect "$manager: restored, the window's hints offer no maximise again" eventually hint_back
     case $manager in
     mutter | metacity)
@@ -375,8 +381,8 @@ for i in $(seq "$starts"); do
       ;;
     esac
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-    expect "$manager: once restored, a maximise request ends at 450x225" \
-      eventually normal_at 450x225
+    expect "$manager: once restored, a maximise request ends at $designed_size" \
+      eventually normal_at "$designed_size"
   fi
   stop
 done
@@ -387,7 +393,7 @@ start -iconic
 expect "$manager: -iconic starts minimised" eventually bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 expect "$manager: and stays so" steadily bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 wmctrl -i -a "$win"
-expect "$manager: restored, it is the designed window" eventually normal_at 450x225
+expect "$manager: restored, it is the designed window" eventually normal_at "$designed_size"
 stop
 
 checks_done

@@ -3,6 +3,7 @@
 # benchmarks that drive the real window). A test defines no function under a name this
 # library uses.
 #
+#   design.sh.in             the window's title and designed size, from the build
 #   tests/checks.sh          check, checks_done; eventually, the one wait (VANTREL_WAIT); seen,
 #                            seen_by, differs, same
 #   xsession.sh              a private X desktop (xsession_); the trainer's window read from
@@ -18,3 +19,12 @@ source "$lib_dir/marks.sh"
 source "$lib_dir/waylandlog.sh"
 source "$lib_dir/one-direction.sh"
 source "$lib_dir/screenreader-session.sh"
+
+# The trainer's window as designed (VANTREL_TITLE, VANTREL_CLIENT_WIDTH and _HEIGHT, its client
+# area below the menu bar), from the build: the build's tests/design.sh, found from the program's
+# path, which a test sets in $program before it sources this.
+lib_design=${program:?the test names the program before it sources lib.sh}
+lib_design=${lib_design%/*}/../tests/design.sh
+[ -r "$lib_design" ] || { echo "lib.sh: no $lib_design: the build writes it" >&2; exit 1; }
+# shellcheck source=design.sh.in
+source "$lib_design"

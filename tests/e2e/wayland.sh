@@ -22,19 +22,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The designed window is 450 x 207 below the menu bar, whose height depends on the font and on
-# Qt (18 pixels on Qt 6.4, 20 on Qt 6.11): measured first in the same program on X11 in this
-# session, where its controls are held to their places too. On Wayland Qt's own frame adds 3
-# pixels at the sides and at the bottom, and its title bar 30 at the top.
+# The designed window's size depends on its menu bar's height: measured first in the same program
+# on X11 in this session, where its controls are held to their places too; on Wayland Qt draws
+# its own frame around it.
 "$program" >/dev/null 2>&1 &
 x11_pid=$!
 x11_win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window on X11"; exit 1; }
-check "on X11 the window is 450 x 207 below its menu bar, its controls in place" \
+check "on X11 the window is ${VANTREL_CLIENT_WIDTH} x ${VANTREL_CLIENT_HEIGHT} below its menu bar, its controls in place" \
   eventually vantrel_layout "$x11_win"
 menu_bar=$(vantrel_client_top "$x11_win") || { echo "FAIL - no menu bar measured on X11"; exit 1; }
 xsession_end "$x11_pid"
 x11_pid=''
-framed="$((450 + 6)), $((menu_bar + 207 + 33))"
+framed=$(vantrel_qt_framed "$menu_bar")
+framed=${framed/x/, }
 
 # A desktop shell without its panel, whose clock would change the screen by itself, and with
 # no key repeat, so that a key can be held while the program opens a menu.

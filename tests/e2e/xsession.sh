@@ -13,10 +13,6 @@
 # start the trainer and read its window: its parts as checksums of their pixels, and whether a
 # menu is open, so that a script presses each key once the window shows what the one before did.
 
-# The trainer's main window, as the window manager sees its title (five spaces).
-# shellcheck disable=SC2034 # for the scripts that source this
-VANTREL_TITLE="Card counting     Hi / Lo"
-
 XSESSION_DIR=
 XSESSION_XVFB=
 XSESSION_WM=
@@ -199,6 +195,22 @@ vantrel_start() {
 # VANTREL_WAIT seconds for the first frame (until then the window is all black); fails without
 # one.
 vantrel_client_top() { eventually vantrel_back_edge "$1"; }
+# The window's designed size, as WxH, below a menu bar of HEIGHT pixels: it depends on the font
+# and on Qt (18 pixels on Qt 6.4, 20 on Qt 6.11).
+vantrel_designed() { echo "${VANTREL_CLIENT_WIDTH}x$((VANTREL_CLIENT_HEIGHT + $1))"; }
+# The same with the frame Qt draws on Wayland where the compositor draws none (weston, mutter):
+# 3 pixels at the sides and at the bottom, and a title bar of 30 at the top.
+vantrel_qt_framed() { # MENU-BAR-HEIGHT
+  echo "$((VANTREL_CLIENT_WIDTH + 6))x$((VANTREL_CLIENT_HEIGHT + $1 + 33))"
+}
+# The menu bar's height, measured in the trainer's window on a private X desktop of its own, for
+# a test whose desktop cannot show it so.
+vantrel_menu_bar() {
+  (
+    trap 'kill "${pid:-}" 2>/dev/null; xsession_stop' EXIT
+    xsession_start && vantrel_start >&2 && vantrel_client_top "$win"
+  )
+}
 vantrel_back_edge() {
   local y
   # One column from 50 pixels down: the table's colour, then the back's black edge.
@@ -209,12 +221,12 @@ vantrel_back_edge() {
   return 1
 }
 
-# The trainer's window as it was designed, measured in its pixels: 450 x 207 below the menu bar
-# (whose height depends on the font and on Qt: 18 pixels on Qt 6.4, 20 on Qt 6.11), and in that
-# client area the top panel from row 0 to row 28, the card back in slot 1 from (20, 50) to
-# (92, 146), the bottom panel from row 166, and the buttons, 97 x 30, at (115, 172) and
-# (220, 172). Each edge is where two neighbouring pixels, one on each side of it, differ in
-# colour. Fails, saying what is elsewhere, when any is not in its place.
+# The trainer's window as it was designed, measured in its pixels: its designed size below the
+# menu bar (vantrel_designed), and in its client area the top panel from row 0 to row 28, the
+# card back in slot 1 from (20, 50) to (92, 146), the bottom panel from row 166, and the
+# buttons, 97 x 30, at (115, 172) and (220, 172). Each edge is where two neighbouring pixels, one
+# on each side of it, differ in colour. Fails, saying what is elsewhere, when any is not in its
+# place.
 VANTREL_EDGES=(
   "the top panel's top edge" 330 -1 330 0
   "the top panel's bottom edge" 330 28 330 29
@@ -241,8 +253,8 @@ vantrel_layout() { # WIN
   read -r -a pixels < <(timeout 10 import -silent -window "$1" ppm:- 2>/dev/null |
     convert ppm:- -format "$format" info:- 2>/dev/null)
   width=${pixels[0]:-?} height=${pixels[1]:-?}
-  [ "$width" = 450 ] && [ "$height" = $((top + 207)) ] ||
-    wrong+=("the window is ${width}x${height}, not 450x$((top + 207)) below its $top-pixel menu bar")
+  [ "${width}x$height" = "$(vantrel_designed "$top")" ] ||
+    wrong+=("the window is ${width}x${height}, not $(vantrel_designed "$top") below its $top-pixel menu bar")
   for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
     [ -n "${pixels[2 + i / 5 * 2]:-}" ] &&
       [ "${pixels[2 + i / 5 * 2]}" != "${pixels[3 + i / 5 * 2]}" ] ||
@@ -268,8 +280,9 @@ vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
   echo "${sum%% *}"
 }
 vantrel_slot1() { vantrel_part "$1" "$2" 21 51 71 95; } # within its transparent corners
-vantrel_figures() { vantrel_part "$1" "$2" 0 0 450 29; } # cards left, count, timer
-vantrel_buttons() { vantrel_part "$1" "$2" 0 166 450 41; } # Shuffle and Flip, with the focus
+# The top panel (cards left, count, timer), and the bottom one (Shuffle and Flip, with the focus).
+vantrel_figures() { vantrel_part "$1" "$2" 0 0 "$VANTREL_CLIENT_WIDTH" 29; }
+vantrel_buttons() { vantrel_part "$1" "$2" 0 166 "$VANTREL_CLIENT_WIDTH" 41; }
 # A point of the table beside the cards: the table's colour, or the window's once shuffled.
 vantrel_table_colour() { xsession_pixel "$1" 200 $(($2 + 100)); }
 
