@@ -21,8 +21,8 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 # others validate the desktop files, trace the program's system calls and look into the package;
 # one listens with a real screen reader (Orca, its speech server and the accessibility bus), run
 # under `script` (bsdutils, which Debian unstable no longer installs on every system).
-# clang-format checks that the C++ sources keep the house format.
-VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
+# clang-format checks that the C++ sources keep the house format, shellcheck the shell scripts.
+VANTREL_TEST_PACKAGES=(clang-format shellcheck xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   python3-speechd at-spi2-core libglib2.0-bin bsdutils

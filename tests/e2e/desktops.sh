@@ -50,7 +50,7 @@ mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
   WAYLAND_DISPLAY
-xvfb= wm= pid=
+xvfb='' wm='' pid=
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$wm" ] || xsession_end "$wm"
@@ -64,7 +64,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" 
 xvfb=$!
 step="$manager: the X server starts"
 eventually test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$dir/display")"
+DISPLAY=":$(head -n 1 "$dir/display")"
+export DISPLAY
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
 

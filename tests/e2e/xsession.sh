@@ -19,6 +19,7 @@ XSESSION_WM=
 XSESSION_BUS=
 XSESSION_BUS_SOCKET=
 
+# shellcheck disable=SC2120 # the size is for the scripts that choose one
 xsession_start() {
   local size=${1:-1280x800}
   XSESSION_DIR=$(mktemp -d) || return 1
@@ -182,6 +183,7 @@ xsession_pixel() {
 # Starts the trainer, the test's $program, with the given arguments (its output added to
 # $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
 # so and fails.
+# shellcheck disable=SC2120 # the arguments are for the scripts that give some
 vantrel_start() {
   "${program:?}" "$@" >>"${program_log:-/dev/null}" 2>&1 &
   pid=$!
