@@ -5,7 +5,9 @@
 # minimised, every maximise and fullscreen request the compositor offers is undone back to the
 # size the window had before (a maximise in one direction, which reaches the window as a plain
 # new size, is kept as a resize), and after a key combination the compositor took, Enter
-# shuffles and flips at once.
+# shuffles and flips at once. The window names itself the trainer; on weston, the window asks
+# to leave each state the compositor's keys put it in, Enter shuffles and flips, and Game, Exit
+# ends the program with code 0.
 # Usage: compositors.sh PATH-TO-vantrel [COMPOSITOR...]   (weston kwin_wayland mutter sway)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per compositor (20).
 #
@@ -25,8 +27,13 @@ if [ "$1" != --session ]; then
   compositors=("$@")
   [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
   # The menu bar's height (the font's and Qt's) gives the designed window's: measured on X11,
-  # where the window's pixels can be read before any compositor is started.
-  VANTREL_MENU_BAR=$(vantrel_menu_bar) || { echo "FAIL - no menu bar measured on X11"; exit 1; }
+  # where the window's pixels can be read before any compositor is started, in the designed
+  # window with its controls in place.
+  VANTREL_MENU_BAR=$(vantrel_menu_bar) || {
+    echo "FAIL - on X11 the window is not the designed one, its controls in place, below its menu bar"
+    exit 1
+  }
+  echo "ok   - on X11 the window is the designed one, its controls in place, below its $VANTREL_MENU_BAR-pixel menu bar"
   export VANTREL_MENU_BAR
   marks_begin compositors
   marks_run_sessions "$0" "$program" "${compositors[@]}"
@@ -75,7 +82,10 @@ fi
 socket=$XDG_RUNTIME_DIR/vantrel-compositor
 case $compositor in
 weston)
-  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$dir/weston.ini"
+  # No panel, whose clock would change the screen by itself, and no key repeat, so that a key
+  # can be held while the program opens a menu.
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n[keyboard]\nrepeat-rate=0\n' \
+    >"$dir/weston.ini"
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
@@ -154,7 +164,7 @@ shot() { # FILE
 # Where the card back in slot 1 is drawn in the output: the top left of its purple.
 back_at() {
   shot "$dir/shot.png" || return 1
-  convert-im6.q16 "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
+  convert "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
     sed -n 's/.* 71x95 [0-9x]*+\([0-9]*\)+\([0-9]*\) .*/\1,\2/p' | grep .
 }
 # The card back's purple starts 21 pixels right of the client area's left and 69 below its top,
@@ -243,7 +253,10 @@ start() { # starts the program with the given arguments; sets pid and log
   eventually grep -qs 'ack_configure' "$log" ||
     fail "no configured window within $VANTREL_WAIT s after vantrel $*"
 }
-stop() { # ends the program as the desktop's close would; it must end with 0
+# The trainer's window: its application id, in the first start.
+app_id() { grep -q "set_app_id(\"$VANTREL_APP_ID\")" "$log"; }
+stop() { # ends the program as the desktop's close would, unless it has ended
+  [ -n "$pid" ] || return 0
   kill -TERM "$pid" 2>/dev/null
   xsession_wait_exit "$pid"
   pid=
@@ -291,6 +304,11 @@ request() { # NAME SIZE COMMAND...
   done
   expect "$compositor: $name at $size is undone back to $size" eventually at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
+  request_mark=$mark
+}
+refused() { # REQUEST: the window asked to leave the state the last request put it in
+  check "$compositor: the window asked to leave it ($1)" \
+    eventually since "$request_mark" "$(wayland_object xdg_toplevel)\.$1()"
 }
 # Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
 # double-click maximise it, that is undone as any other request.
@@ -360,6 +378,7 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
+check "$compositor: the window is the trainer's ($VANTREL_APP_ID)" eventually app_id
 # The compositors' keys act on the window with the keyboard; weston hands it out on the first
 # click into the window: once the window is drawn, a window without it is clicked into.
 has_keyboard() { grep -q "$(wayland_object wl_keyboard)\.enter" "$log"; }
@@ -397,7 +416,9 @@ for round in designed user; do
   case $compositor in
   weston)
     request "super+shift+m (maximise)" "$size" keys super+shift+m
+    refused unset_maximized
     request "super+shift+f (fullscreen)" "$size" keys super+shift+f
+    refused unset_fullscreen
     title_double_click "$size"
     request "the title-bar maximise button" "$size" click_title -37 -15
     ;;
@@ -439,6 +460,37 @@ kwin_wayland | mutter)
   before=$(screen)
   keys Return
   expect "$compositor: and Enter flips" eventually differs "$before" screen
+  ;;
+weston)
+  before=$(screen)
+  keys Return
+  check "$compositor: Enter shuffles: the screen changes" eventually differs "$before" screen
+  before=$(screen)
+  keys Return
+  check "$compositor: Enter flips: a flip draws" eventually differs "$before" screen
+  # The compositor grants a menu its grab only while the key that opened it is held: Alt+G
+  # stays down until the menu is open, as a person's fingers do. The pointer rests outside the
+  # output: one that enters the window as a menu opens moves Qt's highlight off its first item.
+  xdotool mousemove 1279 799
+  mark=$(lines)
+  focus_output
+  xdotool keydown alt+g
+  # Open: the compositor has placed it and not dismissed it.
+  menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }
+  check "$compositor: Alt+G opens the Game menu (libwayland $WAYLAND_VERSION's log)" \
+    eventually menu_open
+  xdotool keyup alt+g
+  xdotool key e # Exit
+  ended() {
+    seen "the program still runs; its keys and popups since Alt+G:
+$(tail -n +"$mark" "$log" | grep -E 'wl_keyboard|popup|wl_pointer')"
+    ! kill -0 "$pid" 2>/dev/null
+  }
+  check "$compositor: and E, Exit, ends it" eventually ended
+  wait "$pid"
+  code=$?
+  pid=
+  check "$compositor: with code 0 ($code)" [ "$code" -eq 0 ]
   ;;
 esac
 stop

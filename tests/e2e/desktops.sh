@@ -6,7 +6,9 @@
 # are also made as a person makes them: the window manager's own keys (bound in its own
 # configuration where it has none by default), a double-click on the title bar, the maximise
 # button where it draws one and its window menu; each must end at the size before, and the
-# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds.
+# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds. The
+# window opens with its controls at their designed places and names its desktop entry; on
+# openbox every request is seen to reach the window, and the About box is fixed in size.
 # Usage: desktops.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (openbox kwin_x11 mutter xfwm4 metacity)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20);
 # VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
@@ -204,9 +206,10 @@ stop() { # closes the window as its close box would; the program must end with 0
 
 # A normal start: the designed size, the controls' places, and no maximise offered.
 start
-menu_bar=$(vantrel_client_top "$win") || menu_bar="no"
-check "$manager: the window draws its menu bar ($menu_bar pixels high)" [ "$menu_bar" != no ]
-designed_size=$(vantrel_designed "${menu_bar/no/0}")
+check "$manager: the window opens at its designed size below its menu bar, its controls in place" \
+  eventually vantrel_layout "$win"
+menu_bar=$(vantrel_client_top "$win") || menu_bar=0
+designed_size=$(vantrel_designed "$menu_bar")
 expect "$manager: a normal start shows the window at $designed_size" \
   eventually normal_at "$designed_size"
 designed=$(eventually controls) || designed="none"
@@ -217,12 +220,37 @@ mutter | xfwm4 | metacity)
     bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
   ;;
 esac
+# Counts the changes of the window manager's state while a request runs: the state put on and
+# taken off again is two, so that a request that never reached the window cannot pass as undone
+# (openbox takes every one). Events, not the property's value, which may already be back.
+spy_start() {
+  timeout $((4 * VANTREL_WAIT)) stdbuf -oL xev -id "$win" -event property >"$dir/spy" 2>/dev/null &
+  spy_pid=$!
+  # Ready once it sees a change of a property of our own making.
+  eventually bash -c "xprop -id '$win' -f _VANTREL_PING 8s -set _VANTREL_PING x; grep -q _VANTREL_PING '$dir/spy'"
+}
+spy_saw() { # the state set and undone
+  local changes
+  changes=$(grep -c '(_NET_WM_STATE)' "$dir/spy")
+  seen "$changes changes of the state"
+  [ "$changes" -ge 2 ]
+}
+spy_stop() {
+  kill "$spy_pid" 2>/dev/null
+  wait "$spy_pid" 2>/dev/null
+}
+
 # Each request undone, back to the size before: the designed one, then one the user chose.
 for size in "$designed_size" 520x300; do
   xdotool windowsize --sync "$win" "${size%x*}" "${size#*x}" >/dev/null 2>&1
   eventually normal_at "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
+    [ "$manager" != openbox ] || spy_start
     wmctrl -i -r "$win" -b add,"$request"
+    if [ "$manager" = openbox ]; then
+      check "$manager: the request for $request at $size reached the window" eventually spy_saw
+      spy_stop
+    fi
     expect "$manager: $request at $size is undone back to $size" eventually normal_at "$size"
   done
 done
@@ -351,6 +379,24 @@ xfwm4)
   asked "the window menu's Fullscreen (alt+space)" menu alt+space Up Up Up Up Return
   ;;
 esac
+check "$manager: the window's class names the desktop entry's StartupWMClass" \
+  grep -qx "StartupWMClass=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')" \
+  "$VANTREL_DESKTOP_ENTRY"
+if [ "$manager" = openbox ]; then
+  # The About box is fixed in size: openbox offers no maximise for it, and undoes a fullscreen.
+  xsession_activate "$win"
+  check "$manager: Alt+A opens the About menu" vantrel_open_menu alt+a
+  xdotool key Return
+  about=$(xsession_window "About ")
+  check "$manager: and Enter on its item the About box" [ -n "$about" ]
+  check "$manager: the About box allows no maximising" \
+    bash -c "! xprop -id '$about' _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+  wmctrl -i -r "$about" -b add,fullscreen
+  check "$manager: and a fullscreen request is undone" eventually bash -c \
+    "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
+  xdotool key Return
+  check "$manager: Enter closes it" eventually vantrel_no_about
+fi
 stop
 
 # Maximised starts: maximised, staying so, with the controls at their places.

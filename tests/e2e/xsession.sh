@@ -206,11 +206,14 @@ vantrel_qt_framed() { # MENU-BAR-HEIGHT
   echo "$((VANTREL_CLIENT_WIDTH + 6))x$((VANTREL_CLIENT_HEIGHT + $1 + 33))"
 }
 # The menu bar's height, measured in the trainer's window on a private X desktop of its own, for
-# a test whose desktop cannot show it so.
+# a test whose desktop cannot show it so; the window must be the designed one (vantrel_layout).
 vantrel_menu_bar() {
   (
     trap 'kill "${pid:-}" 2>/dev/null; xsession_stop' EXIT
-    xsession_start && vantrel_start >&2 && vantrel_client_top "$win"
+    # shellcheck disable=SC2034 # the step a wait names (checks.sh)
+    step="the window on X11, for its menu bar"
+    xsession_start && vantrel_start >&2 && eventually vantrel_layout "$win" &&
+      vantrel_client_top "$win"
   )
 }
 vantrel_back_edge() {
