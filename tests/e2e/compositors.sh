@@ -149,6 +149,19 @@ server=$!
 [ "$compositor" = sway ] || eventually -n 2 test -S "$socket" ||
   fail "no socket within $((2 * VANTREL_WAIT)) s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
 output=$(eventually output_window) || fail "no output window"
+# The output has the X server's keyboard from before the program starts, and keeps it: weston
+# drops the window's keyboard focus whenever its output loses the X focus (as it does when the
+# pointer leaves it while no window has the focus), and a compositor's key pressed then reaches
+# no window.
+if [ "$compositor" != sway ]; then
+  xdotool windowfocus --sync "$output" 2>/dev/null || fail "its output does not take the keyboard"
+fi
+# weston's X11 backend follows the pointer by its moves from where it last saw it enter the
+# output; the pointer, there since before weston watched, had entered unseen, and clicks landed
+# beside the window. It enters the output once now, from outside.
+if [ "$compositor" = weston ]; then
+  xdotool mousemove 1279 799 mousemove --window "$output" 1 1
+fi
 # The window geometry of the designed window.
 designed=$(vantrel_designed "$VANTREL_MENU_BAR")
 ! $qt_frame || designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR")
@@ -184,8 +197,9 @@ configured() { # the last configure: WxH and the byte length of its list of stat
 }
 since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
 lines() { wc -l <"$log"; }
+keyboard() { grep -o "$(wayland_object wl_keyboard)\.\(enter\|leave\)" "$log" | tail -n 1; }
 window_seen() {
-  echo "last configure [$(configured)], window geometry $(geometry) (libwayland $WAYLAND_VERSION's log)"
+  echo "last configure [$(configured)], window geometry $(geometry), keyboard $(keyboard) (libwayland $WAYLAND_VERSION's log)"
 }
 # At a size and told nothing larger: a window at the size it asked for, or at the size the
 # compositor told it with a normal state.
@@ -261,9 +275,16 @@ stop() { # ends the program as the desktop's close would, unless it has ended
   xsession_wait_exit "$pid"
   pid=
 }
-focus_output() { [ "$compositor" = sway ] || xdotool windowfocus --sync "$output" 2>/dev/null; }
-keys() { focus_output && xdotool key "$@"; }
-# Where the normal window's client area is in the output, from its card back.
+# The window has the keyboard now: the last the compositor told it of the keyboard is enter.
+has_keyboard() {
+  seen "the window's last keyboard event: $(keyboard)"
+  [[ $(keyboard) == *enter ]]
+}
+# A compositor's keys, pressed once the window has the keyboard.
+keys() { eventually has_keyboard && xdotool key "$@"; }
+# Where the normal window's client area is in the output, from its card back: read once the
+# window is first drawn (origin), and kept, as the window stays where it was put. A picture
+# taken just after a request may show what the compositor had not yet drawn anew.
 client_origin() {
   local back
   back=$(back_at) || return 1
@@ -273,8 +294,7 @@ client_origin() {
 # when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
 # the right, KWin's Breeze one 37 with it 48 pixels in.
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
-  local origin x width
-  origin=$(eventually client_origin) || return 1
+  local x width
   width=$(geometry)
   width=${width%x*}
   ! $qt_frame || width=$((width - 6)) # less Qt's frame
@@ -287,21 +307,15 @@ click_title() { # X-OFFSET Y-OFFSET [CLICKS]
 
 # One request: sent, it must reach the window as a larger configure, be undone, and leave the
 # window at the size it had.
-# A request the compositor did not take (weston once let the first key after the keyboard came
-# pass unseen) is made again, as a person does, up to three times.
 request() { # NAME SIZE COMMAND...
-  local name=$1 size=$2 mark try
+  local name=$1 size=$2 mark
   shift 2
-  for try in 1 2 3; do
-    mark=$(lines)
-    "$@"
-    eventually grew_since "$mark" "$size" && break
-    if [ "$try" = 3 ]; then
-      check "$compositor: $name reached the window; last seen: $(window_seen)" false
-      return
-    fi
-    echo "  $compositor: $name not seen; made again"
-  done
+  mark=$(lines)
+  "$@"
+  if ! eventually grew_since "$mark" "$size"; then
+    check "$compositor: $name reached the window; last seen: $(window_seen); its keyboard since: $(tail -n +"$mark" "$log" | grep -o 'wl_keyboard[^ ]*' | tr '\n' ' ')" false
+    return
+  fi
   expect "$compositor: $name at $size is undone back to $size" eventually at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
   request_mark=$mark
@@ -335,13 +349,10 @@ one_direction() { # NAME SIZE KEYS
 
 # A resize by the user, where the compositor lets the test make one: to 520 x 300 or near it.
 user_resize() {
-  local origin
   case $compositor in
   weston)
-    # Qt's frame: its bottom right corner dragged.
     # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
     local mark
-    origin=$(eventually client_origin) || return 1
     mark=$(lines)
     xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
     eventually since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
@@ -368,7 +379,7 @@ EOF
     keys alt+F8
     # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
     eventually since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
-    keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
+    xdotool key Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
     ;;
   sway) sway_do resize set 520 300 ;;
   esac
@@ -379,11 +390,11 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
 check "$compositor: the window is the trainer's ($VANTREL_APP_ID)" eventually app_id
-# The compositors' keys act on the window with the keyboard; weston hands it out on the first
+# The compositors' keys act on the window with the keyboard; weston may hand it out only on a
 # click into the window: once the window is drawn, a window without it is clicked into.
-has_keyboard() { grep -q "$(wayland_object wl_keyboard)\.enter" "$log"; }
 if [ "$compositor" != sway ]; then
-  origin=$(eventually client_origin) && ! has_keyboard &&
+  origin=$(eventually client_origin) || fail "the window is not drawn: no card back on the output"
+  has_keyboard ||
     xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
   expect "$compositor: the window has the keyboard" eventually has_keyboard
 fi
@@ -473,7 +484,7 @@ weston)
   # output: one that enters the window as a menu opens moves Qt's highlight off its first item.
   xdotool mousemove 1279 799
   mark=$(lines)
-  focus_output
+  eventually has_keyboard
   xdotool keydown alt+g
   # Open: the compositor has placed it and not dismissed it.
   menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }

@@ -250,7 +250,7 @@ VANTREL_EDGES=(
 )
 vantrel_layout() { # WIN
   local top format='%w %h' i pixels wrong=() width height
-  top=$(vantrel_back_edge "$1") || return 1
+  top=$(vantrel_back_edge "$1") || { seen "no card back's edge in column 40 of the window"; return 1; }
   for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
     format+=" %[pixel:p{${VANTREL_EDGES[i + 1]},$((VANTREL_EDGES[i + 2] + top))}]"
     format+=" %[pixel:p{${VANTREL_EDGES[i + 3]},$((VANTREL_EDGES[i + 4] + top))}]"
