@@ -49,8 +49,11 @@ TFAbout::TFAbout(QWidget *parent)
     Label1->setTextInteractionFlags(Qt::NoTextInteraction);
     Label1->setCursor(Qt::ArrowCursor);
     // A screen reader reads a dialog's labels as it opens only when each holds three words or
-    // more; these hold one or two. The box's description carries their text in reading order.
-    setAccessibleDescription(
+    // more; these hold one or two. The panel that holds them is read as one label of their text
+    // in reading order, and a review still reads each line. (Orca 48 and 51 read a dialog's
+    // description twice, so the text is not the box's description.)
+    Panel1->setAccessibleRole(QAccessible::StaticText);
+    Panel1->setAccessibleName(
         QStringList{ProductName->text().trimmed(), Version->text(), Label1->text()}.join(
             QLatin1String(", ")));
 

@@ -26,7 +26,7 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 VANTREL_TEST_PACKAGES=(clang-format shellcheck xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-  python3-speechd at-spi2-core libglib2.0-bin bsdutils
+  python3-speechd at-spi2-core libglib2.0-bin bsdutils x11-xserver-utils
   weston qt6-wayland dbus-bin)
 # The window managers of today's X11 desktops and their Wayland compositors, for the show
 # command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half

@@ -1,7 +1,6 @@
 #include "trainerfixture.h"
 #include "uabout.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QFont>
 #include <QScreen>
@@ -50,9 +49,6 @@ void TestAboutDialog::looksAsDesigned()
     QCOMPARE(ok->geometry(), QRect(111, 109, 75, 25));
     QVERIFY(ok->isDefault());
     QCOMPARE(QApplication::focusWidget(), ok);
-    // What a screen reader says as the box opens, after its title: the text in reading order.
-    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
-             "Vantrel, Version 1.01, " + address->text());
     // Centred on the screen, not over a parent.
     QCOMPARE(about.frameGeometry().center(), about.screen()->geometry().center());
 }

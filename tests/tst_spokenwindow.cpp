@@ -1,9 +1,11 @@
 #include "accessibleroles.h"
 #include "announcer.h"
 #include "trainerfixture.h"
+#include "uabout.h"
 
 #include <QAccessible>
 #include <QAccessibleBridgePlugin>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QtPlugin>
@@ -129,6 +131,7 @@ private slots:
     void initTestCase();
     void thePanelsAreGroupsAndTheTableAPicture();
     void theTableIsNamedAfterTheCardsItShows();
+    void theAboutBoxIsReadAsOneTextThenOK();
     void eachChangeIsSpokenOnceAndKeptOnBothButtons_data();
     void eachChangeIsSpokenOnceAndKeptOnBothButtons();
     void withNobodyListeningNothingAppears();
@@ -167,6 +170,32 @@ void TestSpokenWindow::theTableIsNamedAfterTheCardsItShows()
     QCOMPARE(table->text(QAccessible::Name), "ace of spades");
     t.click("btnShuffle");
     QCOMPARE(table->text(QAccessible::Name), "card back");
+}
+
+void TestSpokenWindow::theAboutBoxIsReadAsOneTextThenOK()
+{
+    TFAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QAccessibleInterface *box = accessible(&about);
+    QCOMPARE(box->role(), QAccessible::Dialog);
+    QCOMPARE(box->text(QAccessible::Name), "About ");
+    // Nothing of the box's own but its title: a description would be read after the text again.
+    QCOMPARE(box->text(QAccessible::Description), QString());
+    // Its labels, too short to be read one by one as it opens, are read as the one label of the
+    // panel that holds them, in reading order; a review reads each of them where it stands.
+    const auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
+    QAccessibleInterface *text = accessible(about.findChild<QWidget *>(QStringLiteral("Panel1")));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), "Vantrel, Version 1.01, " + address->text());
+    QStringList lines;
+    for (int i = 0; i < text->childCount(); ++i)
+        lines << text->child(i)->text(QAccessible::Name);
+    QCOMPARE(lines, QStringList({"Vantrel ", "Version 1.01", address->text()}));
+    // Then the focused OK button, the only other control.
+    QCOMPARE(box->childCount(), 2);
+    QCOMPARE(box->focusChild()->text(QAccessible::Name), "OK");
+    QCOMPARE(box->focusChild()->role(), QAccessible::Button);
 }
 
 void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()

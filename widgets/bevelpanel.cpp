@@ -12,7 +12,7 @@ BevelPanel::BevelPanel(QWidget *parent) : QFrame(parent)
 QAccessibleInterface *BevelPanel::accessibleInterface(const QString &, QObject *object)
 {
     auto *panel = qobject_cast<BevelPanel *>(object);
-    return panel ? new QAccessibleWidget(panel, QAccessible::Grouping) : nullptr;
+    return panel ? new QAccessibleWidget(panel, panel->m_accessibleRole) : nullptr;
 }
 
 void BevelPanel::paintEvent(QPaintEvent *)

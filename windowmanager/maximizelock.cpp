@@ -134,6 +134,8 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
     if (m_maximizedByShowCommand && m_window->isMaximized() && m_window->isActiveWindow() &&
         m_window->width() > m_firstSize.width() && m_window->height() > m_firstSize.height())
         m_shownMaximized = true;
+    if (!x11Connection())
+        keepNormalSize(event);
     if (event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
     if (!m_window->isMaximized() && (m_shownMaximized || !x11Connection())) {
@@ -148,6 +150,35 @@ bool MaximizeLock::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MaximizeLock::keepNormalSize(const QEvent *event)
+{
+    constexpr Qt::WindowStates NotNormal = Refused | Qt::WindowMinimized;
+    if (m_window->windowState() & NotNormal) {
+        m_restoringSize =
+            m_restoringSize || (m_window->windowState() & Refused && !m_maximizedByShowCommand);
+        return;
+    }
+    if (event->type() != QEvent::Resize)
+        return;
+    if (!m_restoringSize) {
+        // Kept once the events in hand are through: Qt may resize the window for a state
+        // before it tells the state.
+        QTimer::singleShot(0, this, [this, size = m_window->size()] {
+            if (!(m_window->windowState() & NotNormal) && !m_restoringSize)
+                m_normalSize = size;
+        });
+        return;
+    }
+    // Qt 6.11's Wayland plugin (not 6.4's or 6.8's) gives the window back, fullscreen undone,
+    // the size it had before as its size with the title bar of its own frame: the controls lose
+    // 6 x 33 pixels. Put right once, so that a compositor that sizes the window itself (sway
+    // tiles it) is not fought.
+    m_restoringSize = false;
+    if (m_normalSize.isValid() && m_window->size() != m_normalSize)
+        QTimer::singleShot(0, m_window,
+                           [window = m_window, size = m_normalSize] { window->resize(size); });
 }
 
 bool MaximizeLock::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

@@ -46,6 +46,8 @@ private:
     void returnX11Minimize();
     // Sets or clears function bits of the window's Motif hints, clearing others besides.
     void writeX11Functions(std::uint32_t functions, bool allowed, std::uint32_t removedForNow = 0);
+    // Away from X11: puts the window back to its size before a refused state Qt restored wrong.
+    void keepNormalSize(const QEvent *event);
 
     // The X11 atoms the lock reads and writes.
     struct Atoms
@@ -75,4 +77,8 @@ private:
     bool m_minimizeAway = false;
     // Asked for once, on X11.
     Atoms m_atoms;
+    // Away from X11: the window's size in the normal state, and whether a refused state is
+    // being undone and the size not yet seen since.
+    QSize m_normalSize;
+    bool m_restoringSize = false;
 };

@@ -13,18 +13,26 @@
 # on."); Orca 48 (Debian 13) and Orca 51 (Debian unstable) say "button" and are ready once their
 # log says they have started the accessibility event loop, which they do after the greeting.
 # Where-am-I on a button (SCREENREADER_WHERE_AM_I): Orca 43 says its name, role and description
-# in one utterance, Orca 48 and 51 in several.
+# in one utterance, Orca 48 and 51 in several. Orca 48 keeps what it last said of a control's
+# description for up to two seconds (a thread in its generator.py empties the store every two
+# seconds and logs SCREENREADER_FORGETS when it does): a control it spoke less than that before
+# the focus comes back to it is named with its old description. A second review of a window
+# (SCREENREADER_REVIEW_AGAIN): Orca 51 may read the window of the first again (screenreader.sh).
 # shellcheck disable=SC2034 # the SCREENREADER_ names are for the test that sources this
 screenreader_known_version() {
   # No braille, braille monitor or sounds; Orca 51 has no option to turn them off.
-  SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound"
+  SCREENREADER_OPTIONS="--disable braille,braille-monitor,sound" SCREENREADER_FORGETS=''
+  SCREENREADER_REVIEW_AGAIN=fresh
   SCREENREADER_VERSION=$(orca --version 2>/dev/null | grep -E -o '[0-9]+(\.[0-9]+)*' | head -n 1)
   case ${SCREENREADER_VERSION%%.*} in
   43) SCREENREADER_BUTTON="push button" SCREENREADER_READY=greeted SCREENREADER_WHERE_AM_I=one ;;
-  48) SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several ;;
+  48)
+    SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several
+    SCREENREADER_FORGETS="GENERATOR: Clearing cache."
+    ;;
   51)
     SCREENREADER_BUTTON=button SCREENREADER_READY=event-loop SCREENREADER_WHERE_AM_I=several
-    SCREENREADER_OPTIONS=''
+    SCREENREADER_OPTIONS='' SCREENREADER_REVIEW_AGAIN=stale
     ;;
   *) return 1 ;;
   esac
@@ -117,6 +125,12 @@ screenreader_ready() { # Orca is ready, as its version shows it, or has ended
   greeted) screenreader_spoken | grep -q . ;;
   event-loop) grep -q -F "ORCA: Starting Atspi main event loop" "$SCREENREADER_LOG" 2>/dev/null ;;
   esac
+}
+
+# How many lines Orca has logged; whether it has logged TEXT after the first LINES of its log.
+screenreader_log_lines() { wc -l <"$SCREENREADER_LOG"; }
+screenreader_logged_since() { # LINES TEXT
+  tail -n "+$(($1 + 1))" "$SCREENREADER_LOG" 2>/dev/null | grep -q -F -- "$2"
 }
 
 # Every utterance so far, without the quotes and the voice that follows them (after a space for

@@ -25,6 +25,21 @@ finish() {
 trap finish EXIT
 
 xsession_start || exit 1
+# xdotool (3.20160805) sends a key with the modifiers of the first entry of its key type's map
+# that gives the level holding the keysym, also for the first level, which needs none. From
+# xkb-data 2.48 (Debian unstable) the type of the keypad's operators and the function keys
+# ("CTRL+ALT") maps Alt and Control to the first level: xdotool held Alt with the keypad's +
+# (Orca 51 heard "left alt" and no review) and Control with Alt+F4. The test's keyboard leaves
+# out those entries, as later xdotool ignores them: any modifiers a type does not map give the
+# first level anyway.
+keyboard_for_xdotool() {
+  xkbcomp "$DISPLAY" - 2>/dev/null | awk '
+    /^[ \t]*map\[[^]]*\]= Level1;/ { preserve = $0; sub(/^[ \t]*map/, "preserve", preserve)
+      sub(/= Level1;.*$/, "=", preserve); next }
+    preserve != "" && index($0, preserve) { preserve = ""; next }
+    { preserve = ""; print }' | xkbcomp -w 0 - "$DISPLAY"
+}
+keyboard_for_xdotool || { echo "could not set up the keyboard for xdotool"; exit 1; }
 screenreader_start || exit 1
 
 # What Orca says after the mark: `press` waits until Orca is quiet, marks and presses keys;
@@ -33,12 +48,13 @@ screenreader_start || exit 1
 # `listen` reads what Orca has said into $spoken with one process, so that asking often takes
 # little of the processor Orca needs.
 step=start
-marked=0
+marked=0 log_marked=0
 spoken=()
 listen() { mapfile -t spoken < <(screenreader_spoken); }
 mark() {
   listen
   marked=${#spoken[@]}
+  log_marked=$(screenreader_log_lines)
 }
 since_mark() {
   listen
@@ -121,6 +137,13 @@ choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
     echo "  [$1] after Alt+$2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
   done
   heard "$3" || return 1
+  # A change said with the button the focus comes back to needs an Orca that no longer holds
+  # the button's old description (see screenreader-session.sh), as it no longer does by the
+  # time a person has heard the menu and chosen.
+  if [ -n "$SCREENREADER_FORGETS" ]; then
+    step="$1: Orca $SCREENREADER_VERSION forgets the descriptions it said before the menu"
+    eventually screenreader_logged_since "$log_marked" "$SCREENREADER_FORGETS" || return 1
+  fi
   press "$1" "$4"
 }
 # The change is said once: after Orca has gone quiet, one utterance since the key says it,
@@ -208,6 +231,20 @@ where_am_i() { # BUTTON CHANGE
   [ "$repeated" = "$2" ] || { echo "  [$step] repeated \"$repeated\", not \"$2\"" >&2; return 1; }
 }
 
+# A flat review of the whole window: the keypad's + twice. Orca 51 (51.1) takes the release of
+# the first + for that of the last review's + and reads the window that review read again
+# (flat_review_presenter.py, last_input_event_was_review_command): as a user who heard the old
+# window would, the test first enters and leaves flat review (the keypad's -), which ends it.
+review_window() { # STEP
+  if [ "$SCREENREADER_REVIEW_AGAIN" = stale ]; then
+    press "$1: into flat review" KP_Subtract
+    heard "Entering flat review" || return 1
+    press "$1: out of flat review" KP_Subtract
+    heard "Leaving flat review" || return 1
+  fi
+  press "$1" KP_Add KP_Add
+}
+
 # Windows by their titles: one is shown; the one with the keyboard focus.
 window_named() { xsession_first_window "^$1\$" >/dev/null; }
 active_is() { seen_by orca_said; [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
@@ -278,7 +315,7 @@ for flip in $(seq 13); do
     must "  and the count is the sum of the cards heard" grep -q -- "$(count_words "$running")" <<<"$flip_said"
   else
     # A review reads the figures around the hidden count, and nothing where it stood.
-    press "flat review with the count hidden" KP_Add KP_Add
+    must "Orca reviews the window" review_window "flat review with the count hidden"
     no_figure() { seen_by orca_said; review | grep -E -q "Cards left $left +Count +Timer off"; }
     must "flat review with the count hidden reads the cards left and no count" \
       eventually no_figure
@@ -312,8 +349,9 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
   must "  then the OK button" heard "OK $SCREENREADER_BUTTON"
   must "  in that order" before "$text_at" "$said_at"
   if [ "$way" = Enter ]; then
-    press "review of the About box" KP_Add KP_Add
-    in_the_box() { seen_by orca_said; review | grep -E -q "Vantrel +Version [0-9.]+ +https?://[^ ]+ +OK"; }
+    must "Orca reviews the box" review_window "review of the About box"
+    # Line by line (Orca 43, 48), or as the one label that holds the lines (Orca 51).
+    in_the_box() { seen_by orca_said; review | grep -E -q "Vantrel,? +Version [0-9.]+,? +https?://[^ ]+ +OK"; }
     must "flat review reads the box's name, version, address and OK" eventually in_the_box
   fi
   read -r x y width < <(about_place)
@@ -373,7 +411,7 @@ running=$(sed -E 's/.*count (plus )?//; s/minus /-/' <<<"$flip_said")
 
 # Flat review reads the whole window, not only the panel that holds the focus, and the count's
 # figure after the count was hidden and shown again.
-press "flat review" KP_Add KP_Add
+must "Orca reviews the window" review_window "flat review"
 in_order() { seen_by orca_said; review | grep -E -q "Cards left $left Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
 must "flat review reads the figures with the count, the cards on the table and both buttons" \
   eventually in_order
