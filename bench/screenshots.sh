@@ -9,8 +9,8 @@ build=$(cd "${2:-$here/../build/release}" && pwd)
 vantrel=$build/app/vantrel
 mkdir -p "$out"
 
-source "$here/../tests/e2e/xsession.sh"
-source "$here/../tests/checks.sh"
+program=$vantrel
+source "$here/../tests/e2e/lib.sh"
 trap xsession_stop EXIT
 
 press() { xdotool key --delay 80 "$@"; }
@@ -24,8 +24,8 @@ drawn() {
 # Waits up to five seconds for a window's picture to differ from OLD and hold still for a tenth
 # of a second, so that a screenshot shows what a key did, painted in full.
 settled_after() { # ID OLD
-  local id=$1 old=$2 now previous= i
-  for i in $(seq 50); do
+  local id=$1 old=$2 now previous=''
+  for _ in $(seq 50); do
     now=$(picture "$id")
     [ "$now" != "$old" ] && [ "$now" = "$previous" ] && return 0
     previous=$now

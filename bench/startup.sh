@@ -26,7 +26,8 @@ for program in "$vantrel" "$floor" "$content" "$probe"; do
   [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
 done
 
-source "$here/../tests/e2e/xsession.sh"
+program=$vantrel
+source "$here/../tests/e2e/lib.sh"
 results=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$results"' EXIT
 xsession_start

@@ -21,17 +21,17 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 # others validate the desktop files, trace the program's system calls and look into the package;
 # one listens with a real screen reader (Orca, its speech server and the accessibility bus), run
 # under `script` (bsdutils, which Debian unstable no longer installs on every system).
-# clang-format checks that the C++ sources keep the house format.
-VANTREL_TEST_PACKAGES=(clang-format xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
+# Those under openbox and weston tell their session bus of the display (dbus-bin). clang-format
+# checks that the C++ sources keep the house format, shellcheck the shell scripts.
+VANTREL_TEST_PACKAGES=(clang-format shellcheck xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
   python3-speechd at-spi2-core libglib2.0-bin bsdutils x11-xserver-utils
-  weston qt6-wayland)
+  weston qt6-wayland dbus-bin)
 # The window managers of today's X11 desktops and their Wayland compositors, for the show
 # command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half
 # minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
-VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity dbus-bin kwin-wayland
-  sway grim)
+VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity kwin-wayland sway grim)
 # KWin 6 on X11 (Debian 13 on) leaves its keys to kglobalacceld, a package of its own that KWin
 # does not pull in; Debian 12's KWin 5 brings its kglobalaccel5 with it.
 # shellcheck source=/dev/null # the release's own description

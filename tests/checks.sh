@@ -1,6 +1,9 @@
-# A numbered list of checks for the shell tests, closing with "N passed, N failed".
-# Sourced; `check WHAT COMMAND...` runs one, `checks_done` prints the tally and fails on any.
-# Sourced twice (the X session helpers source it too), it keeps the tally.
+# shellcheck shell=bash
+# A numbered list of checks for the shell tests, closing with "N passed, N failed", and the one
+# wait they all use. Sourced (the end-to-end tests through tests/e2e/lib.sh); sourced twice, it
+# keeps the tally.
+# `check WHAT COMMAND...` runs one, `checks_done` prints the tally and fails on any;
+# `eventually COMMAND...` waits for a command to succeed.
 check_passes=${check_passes:-0}
 check_failures=${check_failures:-0}
 
@@ -8,10 +11,15 @@ check_failures=${check_failures:-0}
 # quiet machine and within a few on a busy one; beyond this the step has failed.
 VANTREL_WAIT=${VANTREL_WAIT:-30}
 
+# The step under way, which a wait that gives up names: each check sets it to what it checks,
+# and a script may set it for the waits between its checks.
+step=
+
 check() { # description, then a command that must succeed
   local what=$1
   shift
-  check_seen= check_seen_by=()
+  step=$what
+  check_seen='' check_seen_by=()
   if "$@"; then
     check_passes=$((check_passes + 1))
     echo "ok   - $what"
@@ -35,19 +43,28 @@ checks_done() {
 # reads something calls `seen WHAT` (differs and same do), or `seen_by COMMAND...` when putting
 # it into words takes time: the command then runs once, when the wait gives up.
 seen() { check_seen="$*" check_seen_by=(); }
-seen_by() { check_seen= check_seen_by=("$@"); }
+seen_by() { check_seen='' check_seen_by=("$@"); }
 
 # A command that must succeed within VANTREL_WAIT seconds of the clock, tried again and again,
-# at first every twentieth of a second, then less often (a command that is slow to try does
-# not stretch the wait). When it gives up it says on stderr what it waited for and what the
-# command last saw.
-eventually() {
-  local end=$((${EPOCHREALTIME/[.,]/} + VANTREL_WAIT * 1000000)) pause=0.05
-  check_seen= check_seen_by=()
+# at first every twentieth of a second, then less often (a command that is slow to try does not
+# stretch the wait). The command runs in this shell, so it may keep what it found. When it gives
+# up it says on stderr which step waited, for what, and what the command last saw.
+# `-n N` makes the bound N times that: N=2 for a whole desktop coming up, N=1/6 (5 s) for the
+# glance a person gives a key before pressing it again.
+eventually() { # [-n N] COMMAND...
+  local times=1
+  if [ "$1" = -n ]; then
+    times=$2
+    shift 2
+  fi
+  [[ $times == */* ]] || times=$times/1
+  local bound=$((VANTREL_WAIT * 1000000 * ${times%/*} / ${times#*/}))
+  local end=$((${EPOCHREALTIME/[.,]/} + bound)) pause=0.05
+  check_seen='' check_seen_by=()
   until "$@"; do
     if ((${EPOCHREALTIME/[.,]/} >= end)); then
       [ ${#check_seen_by[@]} -eq 0 ] || check_seen=$("${check_seen_by[@]}")
-      echo "  gave up after $VANTREL_WAIT s waiting for: $*" >&2
+      echo "  [${step:-no step named}] gave up after $((bound / 1000000)) s waiting for: $*" >&2
       [ -z "$check_seen" ] || echo "  last seen: $check_seen" >&2
       return 1
     fi

@@ -42,7 +42,7 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QMainWindow(parent), m_random(std::move(random)), m_drill(*this, *m_random)
 {
     setObjectName(QStringLiteral("FCounting"));
-    setWindowTitle(QStringLiteral("Card counting     Hi / Lo"));
+    setWindowTitle(QString::fromUtf8(WindowDesign::Title));
     setFont(designFont(11));
     createControls();
     createMenus();

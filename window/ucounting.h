@@ -2,6 +2,7 @@
 
 #include "countingdrill.h"
 #include "drillview.h"
+#include "windowdesign.h"
 
 #include <QMainWindow>
 
@@ -24,7 +25,7 @@ class TFCounting : public QMainWindow, private DrillView
     Q_OBJECT
 
 public:
-    static constexpr QSize ClientSize{450, 207};
+    static constexpr QSize ClientSize = WindowDesign::ClientSize;
 
     explicit TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
     ~TFCounting() override;

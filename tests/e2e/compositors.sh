@@ -5,7 +5,9 @@
 # minimised, every maximise and fullscreen request the compositor offers is undone back to the
 # size the window had before (a maximise in one direction, which reaches the window as a plain
 # new size, is kept as a resize), and after a key combination the compositor took, Enter
-# shuffles and flips at once.
+# shuffles and flips at once. The window names itself the trainer; on weston, the window asks
+# to leave each state the compositor's keys put it in, Enter shuffles and flips, and Game, Exit
+# ends the program with code 0.
 # Usage: compositors.sh PATH-TO-vantrel [COMPOSITOR...]   (weston kwin_wayland mutter sway)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per compositor (20).
 #
@@ -15,27 +17,31 @@
 # from a picture of the compositor's output.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The program: the first argument, or in a session (--session COMPOSITOR PROGRAM) the third.
+program=$1
+[ "$program" != --session ] || program=$3
+source "$here/lib.sh"
 
-if [ "${1:-}" != --session ]; then
-  program=$1
+if [ "$1" != --session ]; then
   shift
   compositors=("$@")
   [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
-  source "$here/marks.sh"
+  # The menu bar's height (the font's and Qt's) gives the designed window's: measured on X11,
+  # where the window's pixels can be read before any compositor is started, in the designed
+  # window with its controls in place.
+  VANTREL_MENU_BAR=$(vantrel_menu_bar) || {
+    echo "FAIL - on X11 the window is not the designed one, its controls in place, below its menu bar"
+    exit 1
+  }
+  echo "ok   - on X11 the window is the designed one, its controls in place, below its $VANTREL_MENU_BAR-pixel menu bar"
+  export VANTREL_MENU_BAR
   marks_begin compositors
   marks_run_sessions "$0" "$program" "${compositors[@]}"
 fi
 
 # One compositor's session, inside its own bus.
 compositor=$2
-program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
-source "$here/xsession.sh" # the helpers, not its session
-source "$here/marks.sh"
-source "$here/../checks.sh"
-source "$here/waylandlog.sh"
-source "$here/one-direction.sh"
-
 
 dir=$(mktemp -d)
 chmod 711 "$dir" # sway, which runs as nobody, reaches its own folder inside
@@ -52,6 +58,7 @@ stop_all() {
 }
 trap stop_all EXIT
 fail() { # says why the session cannot go on, and ends it
+  step="$compositor: $*"
   echo "FAIL - $compositor: $*"
   checks_done
   exit 1
@@ -62,7 +69,7 @@ if [ "$compositor" != sway ]; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
-  within 10 test -s "$dir/display" || fail "the X server did not start"
+  eventually test -s "$dir/display" || fail "the X server did not start"
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY
   dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
@@ -71,15 +78,18 @@ fi
 # Per compositor: how it starts, its socket, the window it draws its output into, the size a
 # maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
 # frame included where Qt draws it), where the client area of a maximised window starts in the
-# output, and the window geometry of the designed 450 x 225 client area.
+# output, and whether Qt draws the window's frame (where the compositor draws none).
 socket=$XDG_RUNTIME_DIR/vantrel-compositor
 case $compositor in
 weston)
-  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$dir/weston.ini"
+  # No panel, whose clock would change the screen by itself, and no key repeat, so that a key
+  # can be held while the program opens a menu.
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n[keyboard]\nrepeat-rate=0\n' \
+    >"$dir/weston.ini"
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
-  maximised_size=1024x700 maximised_origin=3,30 designed=456x258
+  maximised_size=1024x700 maximised_origin=3,30 qt_frame=true
   ;;
 kwin_wayland)
   # The installed binary carries a file capability that keeps it from starting here; a plain
@@ -96,7 +106,7 @@ EOF
   "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
     --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
-  maximised_size=1280x763 maximised_origin=0,37 designed=450x225
+  maximised_size=1280x763 maximised_origin=0,37 qt_frame=false
   ;;
 mutter)
   # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
@@ -111,7 +121,7 @@ EOF
   mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
     >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
-  maximised_size=800x600 maximised_origin=3,30 designed=456x258
+  maximised_size=800x600 maximised_origin=3,30 qt_frame=true
   ;;
 sway)
   # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
@@ -123,21 +133,38 @@ sway)
     WLR_RENDERER=pixman setpriv --reuid=65534 --regid=65534 --clear-groups \
     sway -c "$dir/sway.conf" >"$dir/compositor.log" 2>&1 &
   sway_socket() { compgen -G "$dir/sway/wayland-[0-9]" | head -n 1; }
-  within 30 sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
+  eventually sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
   ln -s "$(sway_socket)" "$socket"
   export SWAYSOCK
   SWAYSOCK=$(compgen -G "$dir/sway/sway-ipc.*" | head -n 1)
   output_window() { echo sway; }
   # Every window is tiled: "maximised" is tiled to the whole output, less sway's title and
   # border; floating, it has the designed size.
-  maximised_size=1276x773 maximised_origin=2,25 designed=450x225
+  maximised_size=1276x773 maximised_origin=2,25 qt_frame=false
   ;;
 *) fail "no such compositor here" ;;
 esac
 server=$!
-[ "$compositor" = sway ] || within 60 test -S "$socket" ||
-  fail "no socket within 60 s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
-output=$(within 30 output_window) || fail "no output window"
+# A compositor coming up on a busy machine takes as long as a few steps.
+[ "$compositor" = sway ] || eventually -n 2 test -S "$socket" ||
+  fail "no socket within $((2 * VANTREL_WAIT)) s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
+output=$(eventually output_window) || fail "no output window"
+# The output has the X server's keyboard from before the program starts, and keeps it: weston
+# drops the window's keyboard focus whenever its output loses the X focus (as it does when the
+# pointer leaves it while no window has the focus), and a compositor's key pressed then reaches
+# no window.
+if [ "$compositor" != sway ]; then
+  xdotool windowfocus --sync "$output" 2>/dev/null || fail "its output does not take the keyboard"
+fi
+# weston's X11 backend follows the pointer by its moves from where it last saw it enter the
+# output; the pointer, there since before weston watched, had entered unseen, and clicks landed
+# beside the window. It enters the output once now, from outside.
+if [ "$compositor" = weston ]; then
+  xdotool mousemove 1279 799 mousemove --window "$output" 1 1
+fi
+# The window geometry of the designed window.
+designed=$(vantrel_designed "$VANTREL_MENU_BAR")
+! $qt_frame || designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR")
 
 # The output as a picture; on sway from the compositor itself.
 shot() { # FILE
@@ -150,7 +177,7 @@ shot() { # FILE
 # Where the card back in slot 1 is drawn in the output: the top left of its purple.
 back_at() {
   shot "$dir/shot.png" || return 1
-  convert-im6.q16 "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
+  convert "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
     sed -n 's/.* 71x95 [0-9x]*+\([0-9]*\)+\([0-9]*\) .*/\1,\2/p' | grep .
 }
 # The card back's purple starts 21 pixels right of the client area's left and 69 below its top,
@@ -170,8 +197,9 @@ configured() { # the last configure: WxH and the byte length of its list of stat
 }
 since() { tail -n +"$1" "$log" | grep -q -- "$2"; } # LINE PATTERN: logged after that line
 lines() { wc -l <"$log"; }
+keyboard() { grep -o "$(wayland_object wl_keyboard)\.\(enter\|leave\)" "$log" | tail -n 1; }
 window_seen() {
-  echo "last configure [$(configured)], window geometry $(geometry) (libwayland $WAYLAND_VERSION's log)"
+  echo "last configure [$(configured)], window geometry $(geometry), keyboard $(keyboard) (libwayland $WAYLAND_VERSION's log)"
 }
 # At a size and told nothing larger: a window at the size it asked for, or at the size the
 # compositor told it with a normal state.
@@ -196,6 +224,7 @@ controls_in_place() { # the card back at its place in the maximised client area
 expect() { # WHAT COMMAND...: a check that, failing, says what the window was last seen as
   local what=$1
   shift
+  step=$what
   if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 # Told a size larger than WxH since a line of the log.
@@ -235,16 +264,27 @@ start() { # starts the program with the given arguments; sets pid and log
   WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" "$@" >"$log" 2>&1 &
   pid=$!
-  within 30 grep -qs 'ack_configure' "$log" || fail "no configured window within 30 s after vantrel $*"
+  eventually grep -qs 'ack_configure' "$log" ||
+    fail "no configured window within $VANTREL_WAIT s after vantrel $*"
 }
-stop() { # ends the program as the desktop's close would; it must end with 0
+# The trainer's window: its application id, in the first start.
+app_id() { grep -q "set_app_id(\"$VANTREL_APP_ID\")" "$log"; }
+stop() { # ends the program as the desktop's close would, unless it has ended
+  [ -n "$pid" ] || return 0
   kill -TERM "$pid" 2>/dev/null
-  xsession_wait_exit "$pid" 10
+  xsession_wait_exit "$pid"
   pid=
 }
-focus_output() { [ "$compositor" = sway ] || xdotool windowfocus --sync "$output" 2>/dev/null; }
-keys() { focus_output && xdotool key "$@"; }
-# Where the normal window's client area is in the output, from its card back.
+# The window has the keyboard now: the last the compositor told it of the keyboard is enter.
+has_keyboard() {
+  seen "the window's last keyboard event: $(keyboard)"
+  [[ $(keyboard) == *enter ]]
+}
+# A compositor's keys, pressed once the window has the keyboard.
+keys() { eventually has_keyboard && xdotool key "$@"; }
+# Where the normal window's client area is in the output, from its card back: read once the
+# window is first drawn (origin), and kept, as the window stays where it was put. A picture
+# taken just after a request may show what the compositor had not yet drawn anew.
 client_origin() {
   local back
   back=$(back_at) || return 1
@@ -254,11 +294,10 @@ client_origin() {
 # when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
 # the right, KWin's Breeze one 37 with it 48 pixels in.
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
-  local origin x width
-  origin=$(within 10 client_origin) || return 1
+  local x width
   width=$(geometry)
   width=${width%x*}
-  [ "$designed" = 450x225 ] || width=$((width - 6)) # less Qt's frame
+  ! $qt_frame || width=$((width - 6)) # less Qt's frame
   x=$1
   ((x >= 0)) || x=$((width + x))
   xdotool mousemove --window "$output" $((${origin%,*} + x)) $((${origin#*,} + $2)) \
@@ -268,23 +307,22 @@ click_title() { # X-OFFSET Y-OFFSET [CLICKS]
 
 # One request: sent, it must reach the window as a larger configure, be undone, and leave the
 # window at the size it had.
-# A request the compositor did not take (weston once let the first key after the keyboard came
-# pass unseen) is made again, as a person does, up to three times.
 request() { # NAME SIZE COMMAND...
-  local name=$1 size=$2 mark try
+  local name=$1 size=$2 mark
   shift 2
-  for try in 1 2 3; do
-    mark=$(lines)
-    "$@"
-    within 10 grew_since "$mark" "$size" && break
-    if [ "$try" = 3 ]; then
-      check "$compositor: $name reached the window; last seen: $(window_seen)" false
-      return
-    fi
-    echo "  $compositor: $name not seen; made again"
-  done
-  expect "$compositor: $name at $size is undone back to $size" within 20 at "$size"
+  mark=$(lines)
+  "$@"
+  if ! eventually grew_since "$mark" "$size"; then
+    check "$compositor: $name reached the window; last seen: $(window_seen); its keyboard since: $(tail -n +"$mark" "$log" | grep -o 'wl_keyboard[^ ]*' | tr '\n' ' ')" false
+    return
+  fi
+  expect "$compositor: $name at $size is undone back to $size" eventually at "$size"
   echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
+  request_mark=$mark
+}
+refused() { # REQUEST: the window asked to leave the state the last request put it in
+  check "$compositor: the window asked to leave it ($1)" \
+    eventually since "$request_mark" "$(wayland_object xdg_toplevel)\.$1()"
 }
 # Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
 # double-click maximise it, that is undone as any other request.
@@ -293,12 +331,12 @@ title_double_click() { # SIZE
   mark=$(lines)
   click_title 200 -15 2
   expect "$compositor: a title-bar double-click moves the window" \
-    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.move("
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.move("
   if grew_since "$mark" "$1"; then
-    expect "$compositor: a title-bar double-click at $1 is undone back to $1" within 20 at "$1"
+    expect "$compositor: a title-bar double-click at $1 is undone back to $1" eventually at "$1"
     echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
   else
-    expect "$compositor: and leaves it at $1" within 10 at "$1"
+    expect "$compositor: and leaves it at $1" eventually at "$1"
   fi
 }
 # A one-direction maximise (KWin, mutter) reaches the window as a new size with no state: the
@@ -311,16 +349,13 @@ one_direction() { # NAME SIZE KEYS
 
 # A resize by the user, where the compositor lets the test make one: to 520 x 300 or near it.
 user_resize() {
-  local origin
   case $compositor in
   weston)
-    # Qt's frame: its bottom right corner dragged.
     # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
     local mark
-    origin=$(within 10 client_origin) || return 1
     mark=$(lines)
     xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
-    within 10 since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
+    eventually since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
     for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
     xdotool mouseup 1
     ;;
@@ -343,8 +378,8 @@ EOF
     mark=$(lines)
     keys alt+F8
     # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
-    within 5 since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
-    keys Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
+    eventually since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
+    xdotool key Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
     ;;
   sway) sway_do resize set 520 300 ;;
   esac
@@ -354,21 +389,22 @@ sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the wi
 
 # A normal start: the designed size; on sway tiled, and floating at the designed size.
 start
-# The compositors' keys act on the window with the keyboard; weston hands it out on the first
-# click into the window.
-has_keyboard() { grep -q "$(wayland_object wl_keyboard)\.enter" "$log"; }
-if [ "$compositor" != sway ] && ! within 5 has_keyboard; then
-  origin=$(within 10 client_origin) &&
+check "$compositor: the window is the trainer's ($VANTREL_APP_ID)" eventually app_id
+# The compositors' keys act on the window with the keyboard; weston may hand it out only on a
+# click into the window: once the window is drawn, a window without it is clicked into.
+if [ "$compositor" != sway ]; then
+  origin=$(eventually client_origin) || fail "the window is not drawn: no card back on the output"
+  has_keyboard ||
     xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
-  expect "$compositor: the window has the keyboard" within 20 has_keyboard
+  expect "$compositor: the window has the keyboard" eventually has_keyboard
 fi
 if [ "$compositor" = sway ]; then
   expect "$compositor: a normal start tiles the window at $maximised_size" \
-    within 30 at "$maximised_size"
+    eventually at "$maximised_size"
   request "swaymsg fullscreen, tiled," "$maximised_size" sway_do fullscreen enable
   sway_do floating toggle
 fi
-expect "$compositor: a normal start shows the window at $designed" within 30 at "$designed"
+expect "$compositor: a normal start shows the window at $designed" eventually at "$designed"
 
 resized() { local now; now=$(geometry); [ -n "$now" ] && [ "$now" != "$designed" ]; }
 # Every request the compositor offers, undone: at the designed size, then at one the user chose.
@@ -376,9 +412,9 @@ for round in designed user; do
   if [ "$round" = user ]; then
     mark=$(lines)
     user_resize
-    if within 20 resized; then
+    if eventually resized; then
       settled() { at "$(geometry)"; } # the compositor's last configure agrees
-      within 10 settled
+      eventually settled
       size=$(geometry)
       echo "  $compositor: resized by the user to $size"
     else
@@ -391,7 +427,9 @@ for round in designed user; do
   case $compositor in
   weston)
     request "super+shift+m (maximise)" "$size" keys super+shift+m
+    refused unset_maximized
     request "super+shift+f (fullscreen)" "$size" keys super+shift+f
+    refused unset_fullscreen
     title_double_click "$size"
     request "the title-bar maximise button" "$size" click_title -37 -15
     ;;
@@ -425,7 +463,7 @@ case $compositor in
 kwin_wayland | mutter)
   mark=$(lines)
   keys alt+F10
-  within 20 since "$mark" 'unset_maximized' && within 20 at "$size"
+  eventually since "$mark" 'unset_maximized' && eventually at "$size"
   mark=$(lines)
   before=$(screen)
   keys Return
@@ -434,14 +472,46 @@ kwin_wayland | mutter)
   keys Return
   expect "$compositor: and Enter flips" eventually differs "$before" screen
   ;;
+weston)
+  before=$(screen)
+  keys Return
+  check "$compositor: Enter shuffles: the screen changes" eventually differs "$before" screen
+  before=$(screen)
+  keys Return
+  check "$compositor: Enter flips: a flip draws" eventually differs "$before" screen
+  # The compositor grants a menu its grab only while the key that opened it is held: Alt+G
+  # stays down until the menu is open, as a person's fingers do. The pointer rests outside the
+  # output: one that enters the window as a menu opens moves Qt's highlight off its first item.
+  xdotool mousemove 1279 799
+  mark=$(lines)
+  eventually has_keyboard
+  xdotool keydown alt+g
+  # Open: the compositor has placed it and not dismissed it.
+  menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }
+  check "$compositor: Alt+G opens the Game menu (libwayland $WAYLAND_VERSION's log)" \
+    eventually menu_open
+  xdotool keyup alt+g
+  xdotool key e # Exit
+  ended() {
+    seen "the program still runs; its keys and popups since Alt+G:
+$(tail -n +"$mark" "$log" | grep -E 'wl_keyboard|popup|wl_pointer')"
+    ! kill -0 "$pid" 2>/dev/null
+  }
+  check "$compositor: and E, Exit, ends it" eventually ended
+  wait "$pid"
+  code=$?
+  pid=
+  check "$compositor: with code 0 ($code)" [ "$code" -eq 0 ]
+  ;;
 esac
 stop
 
 # Maximised starts: maximised, staying so, with the controls at their places.
 opened=0
 for i in $(seq "$starts"); do
+  step="$compositor: maximised start $i"
   start -maximized
-  if within 30 maximised && within 10 controls_in_place && maximised; then
+  if eventually maximised && eventually controls_in_place && maximised; then
     opened=$((opened + 1))
   else
     echo "  $compositor: start $i: not maximised with the controls at their places: $(window_seen), card back at ${measured_back:-?}"
@@ -458,15 +528,15 @@ weston)
   # weston's shell takes the request and shows the window all the same.
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
-    within 20 grep -q 'set_minimized()' "$log"
+    eventually grep -q 'set_minimized()' "$log"
   stop
   ;;
 *)
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
-    within 20 grep -q 'set_minimized()' "$log"
+    eventually grep -q 'set_minimized()' "$log"
   drawn_but_hidden() { grep -q 'commit()' "$log" && ! back_at >/dev/null; }
-  expect "$compositor: and the window is not shown" within 20 drawn_but_hidden
+  expect "$compositor: and the window is not shown" eventually drawn_but_hidden
   stop
   ;;
 esac

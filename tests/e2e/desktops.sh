@@ -6,39 +6,39 @@
 # are also made as a person makes them: the window manager's own keys (bound in its own
 # configuration where it has none by default), a double-click on the title bar, the maximise
 # button where it draws one and its window menu; each must end at the size before, and the
-# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds.
+# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds. The
+# window opens with its controls at their designed places and names its desktop entry; on
+# openbox every request is seen to reach the window, and the About box is fixed in size.
 # Usage: desktops.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (openbox kwin_x11 mutter xfwm4 metacity)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20);
 # VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The program: the first argument, or in a session (--session MANAGER PROGRAM) the third.
+program=$1
+[ "$program" != --session ] || program=$3
+source "$here/lib.sh"
 
-if [ "${1:-}" != --session ]; then
-  program=$1
+if [ "$1" != --session ]; then
   shift
   managers=("$@")
   export VANTREL_FRAMEWATCH=${VANTREL_FRAMEWATCH:-$(dirname "$program")/../tests/vantrel-framewatch}
   [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
   # Everything a session starts carries this mark, also what its bus starts for it (KWin's
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
-  source "$here/marks.sh"
   marks_begin desktops
   marks_run_sessions "$0" "$program" "${managers[@]}"
 fi
 
 # One window manager's session, inside its own bus.
 manager=$2
-program=$3
 starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
 large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
-source "$here/xsession.sh" # the helpers, not its session
-source "$here/marks.sh"
-source "$here/../checks.sh"
-
 
 # What must not happen: the command must keep succeeding while the window manager could still
-# change its mind; mutter took up to a third of a second to drop a state it had just set.
+# change its mind; mutter took up to a third of a second to drop a state it had just set. Not a
+# wait: it holds for a second, and fails at once.
 steadily() { # COMMAND...
   local i
   for i in $(seq 10); do
@@ -52,7 +52,7 @@ mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
   WAYLAND_DISPLAY
-xvfb= wm= pid= accel=
+xvfb='' wm='' pid='' accel=''
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$wm" ] || xsession_end "$wm"
@@ -65,8 +65,10 @@ trap stop_all EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
   >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
-within 10 test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$dir/display")"
+step="$manager: the X server starts"
+eventually test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
+DISPLAY=":$(head -n 1 "$dir/display")"
+export DISPLAY
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
 
@@ -106,8 +108,8 @@ EOF
       dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null | grep -q true
     }
-    if ! within 30 accel_ready; then
-      echo "FAIL - kglobalacceld did not come up within 30 s; the end of its output:"
+    if ! eventually accel_ready; then
+      echo "FAIL - kglobalacceld did not come up within $VANTREL_WAIT s; the end of its output:"
       tail -n 10 "$dir/accel.log" | sed 's/^/  | /'
       exit 1
     fi
@@ -149,16 +151,17 @@ esac
 "${command[@]}" >"$dir/wm.log" 2>&1 &
 wm=$!
 wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-if ! within 30 wm_ready; then
-  echo "FAIL - $manager did not come up within 30 s; the end of its output:"
+step="$manager starts"
+if ! eventually wm_ready; then
+  echo "FAIL - $manager did not come up within $VANTREL_WAIT s; the end of its output:"
   tail -n 10 "$dir/wm.log" | sed 's/^/  | /'
   exit 1
 fi
 
 # The window, as the window manager and the X server see it.
-states() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }
-wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-size() { xwininfo -id "$win" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+states() { xsession_states "$win"; }
+wm_state() { xsession_wm_state "$win"; }
+size() { xsession_size "$win"; }
 allowed() { xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p'; }
 motif() { xprop -id "$win" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *//p'; }
 # The client size a maximised window has: the work area less the frame.
@@ -187,7 +190,7 @@ hint_back() {
   functions=$(motif | cut -d, -f2 | tr -d ' ')
   [ -n "$functions" ] && ((!(functions & 16)))
 }
-seen() {
+window_seen() {
   echo "state [$(states)], actions [$(allowed | sed 's/_NET_WM_ACTION_//g')], WM_STATE $(wm_state), size $(size) (maximised: $(maximised_size)," \
     "frame [$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')]), Motif [$(motif)]"
 }
@@ -203,37 +206,30 @@ controls() {
 expect() { # WHAT COMMAND...
   local what=$1
   shift
-  if "$@"; then check "$what" true; else check "$what; last seen: $(seen)" false; fi
+  step=$what
+  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 
-# The program's own window: from mutter 44 on, the frames are windows of a client of their own
-# (mutter-x11-frames), and each frame carries the title of the window it frames.
-program_window() {
-  local id
-  for id in $(xdotool search --name "^$VANTREL_TITLE\$" 2>/dev/null); do
-    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "vantrel"' && echo "$id" && return 0
-  done
-  return 1
-}
+program_log=$dir/program.log
 start() { # starts the program with the given arguments; sets pid and win
-  "$program" "$@" >>"$dir/program.log" 2>&1 &
-  pid=$!
-  win=$(within 20 program_window) || {
-    echo "FAIL - $manager: no window within 20 s after vantrel $*"
-    exit 1
-  }
+  vantrel_start "$@" || exit 1
 }
 stop() { # closes the window as its close box would; the program must end with 0
   wmctrl -i -c "$win"
-  xsession_wait_exit "$pid" 10
+  xsession_wait_exit "$pid"
   check "$manager: the program ends with 0 when closed ($XSESSION_EXIT)" [ "$XSESSION_EXIT" = 0 ]
   pid=
 }
 
 # A normal start: the designed size, the controls' places, and no maximise offered.
 start
-expect "$manager: a normal start shows the window at 450x225" within 20 normal_at 450x225
-designed=$(within 10 controls) || designed="none"
+check "$manager: the window opens at its designed size below its menu bar, its controls in place" \
+  eventually vantrel_layout "$win"
+menu_bar=$(vantrel_client_top "$win") || menu_bar=0
+designed_size=$(vantrel_designed "$menu_bar")
+expect "$manager: a normal start shows the window at $designed_size" \
+  eventually normal_at "$designed_size"
+designed=$(eventually controls) || designed="none"
 check "$manager: the card back stands at its place ($designed)" [ "$designed" != none ]
 case $manager in
 mutter | xfwm4 | metacity)
@@ -241,18 +237,43 @@ mutter | xfwm4 | metacity)
     bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
   ;;
 esac
+# Counts the changes of the window manager's state while a request runs: the state put on and
+# taken off again is two, so that a request that never reached the window cannot pass as undone
+# (openbox takes every one). Events, not the property's value, which may already be back.
+spy_start() {
+  timeout $((4 * VANTREL_WAIT)) stdbuf -oL xev -id "$win" -event property >"$dir/spy" 2>/dev/null &
+  spy_pid=$!
+  # Ready once it sees a change of a property of our own making.
+  eventually bash -c "xprop -id '$win' -f _VANTREL_PING 8s -set _VANTREL_PING x; grep -q _VANTREL_PING '$dir/spy'"
+}
+spy_saw() { # the state set and undone
+  local changes
+  changes=$(grep -c '(_NET_WM_STATE)' "$dir/spy")
+  seen "$changes changes of the state"
+  [ "$changes" -ge 2 ]
+}
+spy_stop() {
+  kill "$spy_pid" 2>/dev/null
+  wait "$spy_pid" 2>/dev/null
+}
+
 # The user's resize, made again while it has not taken: a window manager still busy with the
 # last request may drop it (KWin 6.3 did, for ten seconds after a fullscreen it had undone).
 resized_to() { # SIZE
   xdotool windowsize "$win" "${1%x*}" "${1#*x}" >/dev/null 2>&1
-  within 1 normal_at "$1"
+  eventually -n 1/30 normal_at "$1" 2>/dev/null
 }
 # Each request undone, back to the size before: the designed one, then one the user chose.
-for size in 450x225 520x300; do
-  expect "$manager: the user's resize to $size takes" within 10 resized_to "$size"
+for size in "$designed_size" 520x300; do
+  expect "$manager: the user's resize to $size takes" eventually -n 1/3 resized_to "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
+    [ "$manager" != openbox ] || spy_start
     wmctrl -i -r "$win" -b add,"$request"
-    expect "$manager: $request at $size is undone back to $size" within 10 normal_at "$size"
+    if [ "$manager" = openbox ]; then
+      check "$manager: the request for $request at $size reached the window" eventually spy_saw
+      spy_stop
+    fi
+    expect "$manager: $request at $size is undone back to $size" eventually normal_at "$size"
   done
 done
 
@@ -292,7 +313,7 @@ menu() { # KEY KEYS...
   xdotool mousemove 1279 799
   before=$(others)
   xdotool key "$1"
-  within 20 menu_opened "$before" || return 1
+  eventually menu_opened "$before" || return 1
   shift
   xdotool key "$@"
 }
@@ -323,14 +344,14 @@ asked() { # WHAT COMMAND...
   while :; do
     "$framewatch" "$win" 5 >"$dir/watch" 2>"$dir/watch.log" &
     watch=$!
-    within 10 grep -q ready "$dir/watch"
+    eventually grep -q ready "$dir/watch"
     "$@"
     wait "$watch"
     result=$(tail -n 1 "$dir/watch")
     if [ "$result" != unchanged ] || may_refuse "$what" || ((tries++ >= 3)); then break; fi
-    within 10 normal_at "$before"
+    eventually normal_at "$before"
   done
-  expect "$manager: $what is undone back to $before ($result)" within 10 normal_at "$before"
+  expect "$manager: $what is undone back to $before ($result)" eventually normal_at "$before"
   case $result in
   unchanged)
     check "$manager: $what is refused" may_refuse "$what" ;;
@@ -354,7 +375,7 @@ asked() { # WHAT COMMAND...
 }
 
 # Each request a person makes, at a size the user chose.
-expect "$manager: the user's resize to 520x300 takes" within 10 resized_to 520x300
+expect "$manager: the user's resize to 520x300 takes" eventually -n 1/3 resized_to 520x300
 for key in "${keys[@]}"; do
   asked "${key%%:*} (${key#*:})" xdotool key "${key#*:}"
 done
@@ -379,27 +400,47 @@ xfwm4)
   asked "the window menu's Fullscreen (alt+space)" menu alt+space Up Up Up Up Return
   ;;
 esac
+check "$manager: the window's class names the desktop entry's StartupWMClass" \
+  grep -qx "StartupWMClass=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')" \
+  "$VANTREL_DESKTOP_ENTRY"
+if [ "$manager" = openbox ]; then
+  # The About box is fixed in size: openbox offers no maximise for it, and undoes a fullscreen.
+  xsession_activate "$win"
+  check "$manager: Alt+A opens the About menu" vantrel_open_menu alt+a
+  xdotool key Return
+  about=$(xsession_window "About ")
+  check "$manager: and Enter on its item the About box" [ -n "$about" ]
+  check "$manager: the About box allows no maximising" \
+    bash -c "! xprop -id '$about' _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+  wmctrl -i -r "$about" -b add,fullscreen
+  check "$manager: and a fullscreen request is undone" eventually bash -c \
+    "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
+  xdotool key Return
+  check "$manager: Enter closes it" eventually vantrel_no_about
+fi
 stop
 
 # Maximised starts: maximised, staying so, with the controls at their places.
 opened=0
 for i in $(seq "$starts"); do
+  step="$manager: maximised start $i"
   start -maximized
-  if within 20 maximised && steadily maximised &&
-    [ "$(within 10 controls)" = "$designed" ]; then
+  if eventually maximised && steadily maximised &&
+    [ "$(eventually controls)" = "$designed" ]; then
     opened=$((opened + 1))
   else
-    echo "  $manager: start $i: not maximised with its controls at their places: $(seen), controls $(controls)"
+    echo "  $manager: start $i: not maximised with its controls at their places: $(window_seen), controls $(controls)"
   fi
   if [ "$i" = 1 ]; then
     # The user restores it: back at the designed size, and maximise is refused from then on.
     wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-    expect "$manager: restored, the maximised start returns to 450x225" within 10 normal_at 450x225
-    expect "$manager: restored, the window's hints offer no maximise again" within 10 hint_back
+    expect "$manager: restored, the maximised start returns to $designed_size" \
+      eventually normal_at "$designed_size"
+    expect "$manager: restored, the window's hints offer no maximise again" eventually hint_back
     case $manager in
     mutter | metacity)
       expect "$manager: once restored, maximise is not offered" \
-        within 10 bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+        eventually bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
       ;;
     xfwm4)
       # xfwm4 follows the hint at once, but publishes its list of allowed actions again only
@@ -408,8 +449,8 @@ for i in $(seq "$starts"); do
       ;;
     esac
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-    expect "$manager: once restored, a maximise request ends at 450x225" \
-      within 10 normal_at 450x225
+    expect "$manager: once restored, a maximise request ends at $designed_size" \
+      eventually normal_at "$designed_size"
   fi
   stop
 done
@@ -417,10 +458,10 @@ check "$manager: -maximized opened maximised in $opened of $starts starts" [ "$o
 
 # A minimised start: iconic until restored, then the designed window.
 start -iconic
-expect "$manager: -iconic starts minimised" within 20 bash -c "xprop -id $win WM_STATE | grep -q Iconic"
+expect "$manager: -iconic starts minimised" eventually bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 expect "$manager: and stays so" steadily bash -c "xprop -id $win WM_STATE | grep -q Iconic"
 wmctrl -i -a "$win"
-expect "$manager: restored, it is the designed window" within 10 normal_at 450x225
+expect "$manager: restored, it is the designed window" eventually normal_at "$designed_size"
 stop
 
 checks_done

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The processes of a test's desktop sessions, marked so that they can be ended by PID once a
 # session is over: what a session's bus starts for it (KWin's kglobalaccel5) outlives the bus and
 # holds its output open. Sourced by the desktop tests.
@@ -8,8 +9,6 @@
 # `marks_run_sessions SCRIPT PROGRAM DESKTOP...` runs `SCRIPT --session DESKTOP PROGRAM` for each
 # desktop in a session bus of its own, ends what each left behind, and exits with 1 naming the
 # desktops that failed, or 0.
-# `within SECONDS COMMAND...` is a command that must succeed within SECONDS, tried every
-# twentieth of a second: longer than `eventually`, for a desktop starting on a loaded machine.
 
 marks_begin() { # NAME
   export VANTREL_DESKTOP_MARK="vantrel-$1-$$-$EPOCHSECONDS"
@@ -54,13 +53,4 @@ marks_run_sessions() { # SCRIPT PROGRAM DESKTOP...
   fi
   echo "passed on: $*"
   exit 0
-}
-
-within() { # SECONDS COMMAND...
-  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
-  shift
-  until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
-  done
 }

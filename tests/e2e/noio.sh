@@ -6,8 +6,7 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
 trace=$(mktemp)
 tracer=
@@ -24,7 +23,8 @@ tracer=$!
 
 # A step of the session: what a person waits for after a key must come, or the test stops
 # there, naming the step.
-step() { # WHAT COMMAND...
+must() { # WHAT COMMAND...
+  step=$1
   "${@:2}" || { echo "FAIL - $1"; exit 1; }
 }
 slot1() { vantrel_slot1 "$win" "$top"; }
@@ -32,42 +32,42 @@ figures() { vantrel_figures "$win" "$top"; }
 buttons() { vantrel_buttons "$win" "$top"; }
 
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
-step "the window takes the focus" xsession_activate "$win"
+must "the window takes the focus" xsession_activate "$win"
 top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
 # Shuffle, flip a few, change the settings, then open and close the About box and close the
 # window, each key once the window shows what the one before did.
 was=$(slot1) colour=$(vantrel_table_colour "$win" "$top")
 xdotool key Return
-step "Enter shuffles: the table takes the window's colour" \
+must "Enter shuffles: the table takes the window's colour" \
   eventually differs "$colour" vantrel_table_colour "$win" "$top"
 for key in Return space Return; do
   xdotool key "$key"
-  step "$key flips: slot 1 shows another card" eventually differs "$was" slot1
+  must "$key flips: slot 1 shows another card" eventually differs "$was" slot1
   was=$(slot1)
 done
 was=$(figures)
-step "Alt+O opens the Options menu" vantrel_choose alt+o t
-step "and T switches the timer on" eventually differs "$was" figures
+must "Alt+O opens the Options menu" vantrel_choose alt+o t
+must "and T switches the timer on" eventually differs "$was" figures
 was=$(slot1)
 xdotool key Return
-step "Enter flips and starts the timer" eventually differs "$was" slot1
+must "Enter flips and starts the timer" eventually differs "$was" slot1
 was=$(buttons)
-step "Alt+D opens the Decks menu" vantrel_choose alt+d 2
-step "and 2 chooses two decks: Flip waits for a shuffle" eventually differs "$was" buttons
+must "Alt+D opens the Decks menu" vantrel_choose alt+d 2
+must "and 2 chooses two decks: Flip waits for a shuffle" eventually differs "$was" buttons
 was=$(buttons)
 xdotool key Tab
-step "Tab takes the focus to Shuffle" eventually differs "$was" buttons
+must "Tab takes the focus to Shuffle" eventually differs "$was" buttons
 was=$(slot1)
 xdotool key Return
-step "Enter shuffles: slot 1 shows the back" eventually differs "$was" slot1
+must "Enter shuffles: slot 1 shows the back" eventually differs "$was" slot1
 was=$(slot1)
 xdotool key Return
-step "Enter flips the new shoe" eventually differs "$was" slot1
-step "Alt+A opens the About menu" vantrel_choose alt+a a
-step "and A the About box" eventually vantrel_about_shown
+must "Enter flips the new shoe" eventually differs "$was" slot1
+must "Alt+A opens the About menu" vantrel_choose alt+a a
+must "and A the About box" eventually vantrel_about_shown
 xdotool key Return
-step "Enter closes the About box" eventually vantrel_no_about
-step "and the window has the keyboard again" eventually xsession_focused "$win"
+must "Enter closes the About box" eventually vantrel_no_about
+must "and the window has the keyboard again" eventually xsession_focused "$win"
 xdotool key alt+F4
 wait "$tracer"
 code=$?

@@ -1,21 +1,16 @@
 # shellcheck shell=bash
-# A maximise in one direction on a Wayland compositor, for the compositor tests to source (after
-# tests/checks.sh, and waylandlog.sh once its wayland_log_known has read the log's form). KWin
-# and mutter send it as a configure with a new size and no maximised state; KWin adds nothing
-# else, and mutter's tiled states do not reach the program through Qt 6.4. The program cannot
-# tell it from a resize by hand, so it keeps the size: these checks hold the window to that, and
-# to coming back to its size when the same command is given again.
+# A maximise in one direction on a Wayland compositor, for the compositor tests (through lib.sh,
+# once waylandlog.sh's wayland_log_known has read the log's form). KWin and mutter send it as a
+# configure with a new size and no maximised state; KWin adds nothing else, and mutter's tiled
+# states do not reach the program through Qt 6.4. The program cannot tell it from a resize by
+# hand, so it keeps the size: these checks hold the window to that, and to coming back to its
+# size when the same command is given again.
 #
 # `one_direction_check DESKTOP LOG "W, H" STRETCH...` reads the program's protocol log
 # (WAYLAND_DEBUG=client) from the line it has now: STRETCH is the command that makes the
 # compositor maximise the window in one direction, and "W, H" the window geometry the program
 # opened with. Every wait is bounded by VANTREL_WAIT; a failure names the desktop and what the
 # log last showed.
-#
-# `kwin_one_direction vertical|horizontal` toggles that maximise of the active window as KWin's
-# shortcut does (KWin 5.27, through its scripting on the session bus);
-# `mutter_one_direction_keys DIR` binds Ctrl+Alt+V and Ctrl+Alt+H to mutter's, in a GSettings
-# key file under DIR (start mutter with GSETTINGS_BACKEND=keyfile and XDG_CONFIG_HOME=DIR).
 
 one_direction_check() { # DESKTOP LOG "W, H" STRETCH...
   local desktop=$1 log=$2 designed=$3
@@ -70,27 +65,3 @@ one_direction_unmaximised() { # LOG FROM
   [ -z "$requests" ]
 }
 
-kwin_one_direction() { # vertical|horizontal
-  local slot=slotWindowMaximizeVertical script id
-  [ "$1" = vertical ] || slot=slotWindowMaximizeHorizontal
-  kwin_script_count=$((${kwin_script_count:-0} + 1))
-  # KWin reads the file after run has answered; it goes with the session's runtime folder.
-  script=$XDG_RUNTIME_DIR/vantrel-kwin-$kwin_script_count.js
-  # The action of KWin's own shortcut, which toggles.
-  echo "workspace.$slot();" >"$script" || return 1
-  # KWin 5.27 gives each loaded script an object of its own, named by its number.
-  id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-    org.kde.kwin.Scripting.loadScript string:"$script" string:"vantrel-$kwin_script_count" |
-    sed -n 's/.*int32 \([0-9]*\).*/\1/p')
-  [ -n "$id" ] && dbus-send --session --print-reply --dest=org.kde.KWin "/$id" \
-    org.kde.kwin.Script.run >/dev/null
-}
-
-mutter_one_direction_keys() { # CONFIG-HOME
-  mkdir -p "$1/glib-2.0/settings" &&
-    cat >>"$1/glib-2.0/settings/keyfile" <<'EOF'
-[org/gnome/desktop/wm/keybindings]
-maximize-vertically=['<Control><Alt>v']
-maximize-horizontally=['<Control><Alt>h']
-EOF
-}

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # A real screen reader, headless: its own session bus, the accessibility bus, a speech server
 # that speaks into ALSA's null device, and Orca writing every utterance to its debug log.
-# Sourced after xsession.sh has set DISPLAY. `screenreader_start` brings it all up or fails
-# loudly, `screenreader_spoken` prints what Orca has said so far (one utterance a line),
+# Sourced through lib.sh. Once xsession_start has set DISPLAY, `screenreader_start` brings it all
+# up or fails loudly, each part within VANTREL_WAIT seconds however busy the machine,
+# `screenreader_spoken` prints what Orca has said so far (one utterance a line),
 # `screenreader_stop` ends everything it started.
 
 # Orca says some things differently from one version to the next; what this test knows of
@@ -42,15 +43,6 @@ screenreader_fail() {
   return 1
 }
 
-# Each part comes up within half a minute, however busy the machine, or the session fails.
-screenreader_within() { # COMMAND...: tried every twentieth of a second
-  local end=$((${EPOCHREALTIME/[.,]/} + 30000000))
-  until "$@"; do
-    ((${EPOCHREALTIME/[.,]/} < end)) || return 1
-    sleep 0.05
-  done
-}
-
 screenreader_bus_has() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
@@ -76,7 +68,7 @@ screenreader_start() {
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" \
     >"$dir/dbus.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  screenreader_within test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
+  eventually test -s "$dir/bus" || screenreader_fail "no session bus" || return 1
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
   export DBUS_SESSION_BUS_ADDRESS
 
@@ -84,7 +76,7 @@ screenreader_start() {
   # start a second launcher, so wait for the name alone.
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/atspi.log" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  screenreader_within screenreader_bus_has org.a11y.Bus \
+  eventually screenreader_bus_has org.a11y.Bus \
     || screenreader_fail "no accessibility bus: $(tail -n 3 "$dir/atspi.log")" || return 1
   gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true \
     && gsettings set org.gnome.desktop.interface toolkit-accessibility true \
@@ -105,7 +97,7 @@ EOF
     --log-dir "$dir" --pid-file "$dir/speechd.pid" \
     --communication-method unix_socket --socket-path "$sock" >"$dir/speechd.out" 2>&1 &
   SCREENREADER_PIDS+=($!)
-  screenreader_within test -S "$sock" \
+  eventually test -S "$sock" \
     || screenreader_fail "no speech server: $(tail -n 3 "$dir/speechd.out")" || return 1
   export SPEECHD_ADDRESS=unix_socket:$sock
 
@@ -122,7 +114,7 @@ EOF
   fi
   "${orca[@]}" </dev/null >"$dir/orca.out" 2>&1 &
   SCREENREADER_ORCA=$!
-  screenreader_within screenreader_ready && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
+  eventually screenreader_ready && kill -0 "$SCREENREADER_ORCA" 2>/dev/null && return 0
   screenreader_fail "Orca $SCREENREADER_VERSION did not start (see $SCREENREADER_LOG):" \
     "$(tail -n 5 "$SCREENREADER_LOG" "$dir/orca.out" 2>&1)"
 }

@@ -9,15 +9,9 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/screenreader-session.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
-title="Card counting     Hi / Lo"
 card="(two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|ace) of (clubs|diamonds|hearts|spades)"
-# The longest a step may take: far more than Orca needs on a machine whose cores are all busy.
-patience=30
-
 pid=
 other=
 output=$(mktemp)
@@ -76,63 +70,44 @@ matching() { # REGEX: how many said since the mark match, in what was last liste
   done
   echo "$n"
 }
+# What a wait that gives up says it last saw: what Orca said since the key.
+orca_said() {
+  echo "Orca said since the key:"
+  since_mark | sed 's/^/    /'
+}
 heard_now() { # REGEX
+  seen_by orca_said
   listen
   [ "$(matching "$1")" -gt 0 ]
 }
-# A command that must succeed within SECONDS, tried every twentieth of a second.
-within() { # SECONDS COMMAND...
-  local seconds=$1 end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
-  shift
-  until "$@"; do
-    if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      {
-        echo "  [$step] waited $seconds s for: $*; Orca said since the key:"
-        since_mark | sed 's/^/    /'
-      } >&2
-      return 1
-    fi
-    sleep 0.05
-  done
-}
+# What a flat review has read since the key, on one line.
+review() { since_mark | tr '\n' ' '; }
 heard() { # REGEX
-  within "$patience" heard_now "$1" || return 1
+  eventually heard_now "$1" || return 1
   # Once more outside a subshell, to keep $said and $said_at.
   matching "$1" >/dev/null
 }
 # Orca has said nothing new for 0.3 s: what the last step made it say is all said.
 quiet() {
-  local end=$((${EPOCHREALTIME/[.,]/} + patience * 1000000)) before still
   listen
-  before=${#spoken[@]}
-  still=$((${EPOCHREALTIME/[.,]/} + 300000))
-  while ((${EPOCHREALTIME/[.,]/} < still)); do
-    sleep 0.05
-    listen
-    if [ "${#spoken[@]}" -ne "$before" ]; then
-      before=${#spoken[@]}
-      still=$((${EPOCHREALTIME/[.,]/} + 300000))
-    fi
-    if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      echo "  [$step] Orca was still speaking after ${patience} s; last said: ${spoken[-1]}" >&2
-      return 1
-    fi
-  done
+  quiet_count=${#spoken[@]} quiet_since=${EPOCHREALTIME/[.,]/}
+  eventually still_quiet
 }
+still_quiet() { # since quiet_since, with quiet_count utterances
+  listen
+  if [ "${#spoken[@]}" -ne "$quiet_count" ]; then
+    quiet_count=${#spoken[@]} quiet_since=${EPOCHREALTIME/[.,]/}
+  fi
+  seen_by last_said
+  ((${EPOCHREALTIME/[.,]/} - quiet_since >= 300000))
+}
+last_said() { echo "Orca still speaking; last said: $(screenreader_spoken | tail -n 1)"; }
 press() { # STEP KEYS...: names the step, waits for quiet, marks and presses the keys
   step=$1
   shift
   quiet
   mark
   xdotool key --delay 80 "$@"
-}
-# An open menu is a window of the trainer's that the window manager does not frame.
-menu_open() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
-  done
-  return 1
 }
 # Opens a menu with Alt and its access key and waits until Orca reads its first item, as a blind
 # user waits to hear the menu before choosing from it; then presses the item's access key.
@@ -149,7 +124,7 @@ alt_key() { # LETTER: Alt held until Orca has said so, then the letter
   xdotool keyup alt
   ((ok))
 }
-menu_heard() { heard_now "$first_item" || menu_open; }
+menu_heard() { heard_now "$first_item" || vantrel_menu_shown; }
 choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
   local _
   first_item=$3
@@ -158,7 +133,7 @@ choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
     quiet
     mark
     alt_key "$2" || return 1
-    within 5 menu_heard 2>/dev/null && break
+    eventually -n 1/6 menu_heard 2>/dev/null && break
     echo "  [$1] after Alt+$2 no menu is open and Orca said: $(since_mark | tr '\n' ' '); again" >&2
   done
   heard "$3" || return 1
@@ -167,7 +142,7 @@ choose() { # STEP MENU-LETTER FIRST-ITEM-REGEX ITEM-KEY
   # time a person has heard the menu and chosen.
   if [ -n "$SCREENREADER_FORGETS" ]; then
     step="$1: Orca $SCREENREADER_VERSION forgets the descriptions it said before the menu"
-    within "$patience" screenreader_logged_since "$log_marked" "$SCREENREADER_FORGETS" || return 1
+    eventually screenreader_logged_since "$log_marked" "$SCREENREADER_FORGETS" || return 1
   fi
   press "$1" "$4"
 }
@@ -232,7 +207,7 @@ where_am_i() { # BUTTON CHANGE
   else
     heard "$1 $SCREENREADER_BUTTON" || return 1
     after=$said_at
-    within "$patience" eval '[ -n "$(listen; changes_after "$after")" ]' || return 1
+    eventually eval '[ -n "$(listen; changes_after "$after")" ]' || return 1
     repeated=$(listen; changes_after "$after" | head -n 1)
     repeated=${repeated#notification }
   fi
@@ -242,7 +217,7 @@ where_am_i() { # BUTTON CHANGE
   if [ "$(grep -c keyEventError "$output")" -gt "$errors" ]; then
     # The press Qt made: a change said since the key other than the one where-am-I repeats.
     other=$(changes_after 0 | sed -E 's/^notification //; s/\.$//' | grep -v -x -F -- "$2" | head -n 1)
-    if [ -n "$other" ] || within 10 heard_now "$change" 2>/dev/null; then
+    if [ -n "$other" ] || eventually heard_now "$change" 2>/dev/null; then
       if [ -z "$other" ]; then
         matching "$change" >/dev/null
         other=${said#notification }
@@ -272,7 +247,7 @@ review_window() { # STEP
 
 # Windows by their titles: one is shown; the one with the keyboard focus.
 window_named() { xsession_first_window "^$1\$" >/dev/null; }
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+active_is() { seen_by orca_said; [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
 
 # The Hi/Lo count of the cards named in a text, and what the count's words say.
 hilo() {
@@ -290,12 +265,12 @@ count_words() {
 xmessage -geometry +0+0 "another window" >/dev/null 2>&1 &
 other=$!
 step="another window opens"
-must "another window opens" within "$patience" window_named "xmessage"
+must "another window opens" eventually window_named "xmessage"
 
 mark
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$output" 2>&1 &
 pid=$!
-win=$(xsession_window "$title") || { echo "no window"; exit 1; }
+win=$(xsession_window "$VANTREL_TITLE") || { echo "no window"; exit 1; }
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 must "at start Orca $SCREENREADER_VERSION reads the focused Shuffle button" heard "Shuffle $SCREENREADER_BUTTON"
 
@@ -341,10 +316,9 @@ for flip in $(seq 13); do
   else
     # A review reads the figures around the hidden count, and nothing where it stood.
     must "Orca reviews the window" review_window "flat review with the count hidden"
-    review() { since_mark | tr '\n' ' '; }
-    no_figure() { review | grep -E -q "Cards left $left +Count +Timer off"; }
+    no_figure() { seen_by orca_said; review | grep -E -q "Cards left $left +Count +Timer off"; }
     must "flat review with the count hidden reads the cards left and no count" \
-      within "$patience" no_figure
+      eventually no_figure
   fi
 done
 must "the flip that empties the shoe says so" grep -q -E -- "0 left, count 0, shoe finished$" <<<"$flip_said"
@@ -361,7 +335,6 @@ fi
 # The About box: Orca reads its title and text as it opens, then the OK button; the text can be
 # reviewed; each way of closing it brings Orca back to the focused button. (With a screen
 # reader the keypad's Enter is where-am-I, not a key for the box.)
-about_gone() { ! xdotool search --onlyvisible --name '^About $' >/dev/null 2>&1; }
 about_place() { # the box's client area on the screen: x y width
   local about
   about=$(xdotool search --onlyvisible --name '^About $' 2>/dev/null | head -n 1) || return 1
@@ -377,10 +350,9 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
   must "  in that order" before "$text_at" "$said_at"
   if [ "$way" = Enter ]; then
     must "Orca reviews the box" review_window "review of the About box"
-    review() { since_mark | tr '\n' ' '; }
     # Line by line (Orca 43, 48), or as the one label that holds the lines (Orca 51).
-    in_the_box() { review | grep -E -q "Vantrel,? +Version [0-9.]+,? +https?://[^ ]+ +OK"; }
-    must "flat review reads the box's name, version, address and OK" within "$patience" in_the_box
+    in_the_box() { seen_by orca_said; review | grep -E -q "Vantrel,? +Version [0-9.]+,? +https?://[^ ]+ +OK"; }
+    must "flat review reads the box's name, version, address and OK" eventually in_the_box
   fi
   read -r x y width < <(about_place)
   case $way in
@@ -401,7 +373,7 @@ for way in Enter space Alt+F4 "a click on OK" "a click on the close box"; do
       xdotool mousemove $((x + width - 9)) $((y - 10)) click 1
       ;;
   esac
-  must "$way closes the About box" within "$patience" about_gone
+  must "$way closes the About box" eventually vantrel_no_about
   must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 done
 
@@ -409,9 +381,9 @@ done
 # again. (Moved by a program rather than a key, the focus would leave Orca none the wiser.)
 press "a switch to another window" alt+Tab
 step="a switch to another window"
-must "Alt+Tab goes to the other window" within "$patience" active_is "xmessage"
+must "Alt+Tab goes to the other window" eventually active_is "xmessage"
 press "a switch back to the trainer" alt+Tab
-must "Alt+Tab comes back to the trainer" within "$patience" active_is "$title"
+must "Alt+Tab comes back to the trainer" eventually active_is "$VANTREL_TITLE"
 must "  and Orca names the focused $focused button" heard "$focused $SCREENREADER_BUTTON"
 
 choose "Alt+D, 4" d "1 deck( checked)?" 4
@@ -440,9 +412,8 @@ running=$(sed -E 's/.*count (plus )?//; s/minus /-/' <<<"$flip_said")
 # Flat review reads the whole window, not only the panel that holds the focus, and the count's
 # figure after the count was hidden and shown again.
 must "Orca reviews the window" review_window "flat review"
-review() { since_mark | tr '\n' ' '; }
-in_order() { review | grep -E -q "Cards left $left Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
+in_order() { seen_by orca_said; review | grep -E -q "Cards left $left Count $running Timer off.*($card.*){4}.*Shuffle Flip"; }
 must "flat review reads the figures with the count, the cards on the table and both buttons" \
-  within "$patience" in_order
+  eventually in_order
 
 report

@@ -7,10 +7,8 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
-title="Card counting     Hi / Lo"
 work=$(mktemp -d)
 check_layout=false # whether a start measures the designed window (vantrel_layout)
 xsession_start
@@ -69,7 +67,7 @@ wm_name() { xprop -id "$win" WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }
 place() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
   /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}'; }
 # The menu bar and the top of the window: the direction, the style and a style sheet show there.
-look() { timeout 10 import -silent -window "$win" -crop 450x60+0+0 +repage ppm:- 2>/dev/null | md5sum; }
+look() { timeout 10 import -silent -window "$win" -crop "${VANTREL_CLIENT_WIDTH}x60+0+0" +repage ppm:- 2>/dev/null | md5sum; }
 fits() { # WxH+X+Y inside the screen
   local w h x y
   IFS='x+' read -r w h x y <<<"$1"
@@ -82,7 +80,7 @@ with_window() {
   local row=$1
   shift
   launch "$@"
-  if ! win=$(xsession_window "$title"); then
+  if ! win=$(xsession_window "$VANTREL_TITLE"); then
     ended
     check "$row: a window appears (ended with $code: $(first_error))" false
     return 1
@@ -92,7 +90,7 @@ with_window() {
   check "$row: the window draws its first frame" eventually differs "0,0,0" xsession_pixel "$win" 1 1
   shown_place=$(place)
   if $check_layout; then
-    check "$row: the window is 450 x 207 below its menu bar, its controls at their designed places" \
+    check "$row: the window is ${VANTREL_CLIENT_WIDTH} x ${VANTREL_CLIENT_HEIGHT} below its menu bar, its controls at their designed places" \
       eventually vantrel_layout "$win"
   fi
   shown_caption="$(caption)|$(wm_name)"
@@ -134,7 +132,7 @@ designed_place=$shown_place
 designed_caption=$shown_caption
 designed_look=$shown_look
 check "a desktop's start: the caption is the designed one ($designed_caption)" \
-  [ "$designed_caption" = "$title|$title" ]
+  [ "$designed_caption" = "$VANTREL_TITLE|$VANTREL_TITLE" ]
 check "a desktop's start: nothing on stderr" same "" first_error
 check "a desktop's start: it talks to the session bus, which carries the screen reader" \
   grep -q -F "$bus" "$work/trace"

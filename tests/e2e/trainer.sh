@@ -6,17 +6,11 @@
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/xsession.sh"
-source "$here/../checks.sh"
+source "$here/lib.sh"
 
 # Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does.
 press() { xdotool key "$1"; }
 
-start() { # starts the program with the given arguments; sets pid and win
-  "$program" "$@" >/dev/null 2>&1 &
-  pid=$!
-  win=$(xsession_window "$VANTREL_TITLE") || { echo "no window"; return 1; }
-}
 
 focus() { xsession_activate "$win"; }
 
@@ -26,7 +20,6 @@ ended_with() { # waits for the program to end with the given code
   [ "$XSESSION_EXIT" = "$1" ]
 }
 
-wm_state() { xprop -id "$win" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 slot1() { vantrel_slot1 "$win" "$top"; }
 table_colour() { vantrel_table_colour "$win" "$top"; }
 maximised() {
@@ -35,8 +28,8 @@ maximised() {
   seen "$state"
   grep -q MAXIMIZED <<<"$state"
 }
-iconic() { same Iconic wm_state; }
-normal() { same Normal wm_state; }
+iconic() { same Iconic xsession_wm_state "$win"; }
+normal() { same Normal xsession_wm_state "$win"; }
 # The About box's OK button, as a checksum of its pixels.
 ok_button() { vantrel_part "$about" 0 111 109 75 25; }
 # Every change of the window manager's state of the window, one line each, as it happens.
@@ -61,7 +54,7 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$spy" ] || kill "$spy" 2>/
 xsession_start || exit 1
 
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.
-start
+vantrel_start
 focus
 top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
 window_colour=$(table_colour)
@@ -111,20 +104,20 @@ press alt+F4
 check "Alt+F4 ends the program with code 0" ended_with 0
 
 # Game, Exit from the keyboard.
-start
+vantrel_start
 focus
 check "Alt+G opens the Game menu" vantrel_choose alt+g e
 check "and E, Exit, ends the program with code 0" ended_with 0
 
 # The show commands.
-start -iconic
+vantrel_start -iconic
 check "-iconic starts it minimised" eventually iconic
 focus
 check "restored, it shows normally" eventually normal
 press alt+F4
 check "and still ends with code 0" ended_with 0
 
-start -maximized
+vantrel_start -maximized
 check "-maximized starts it maximised" eventually maximised
 focus
 press alt+F4

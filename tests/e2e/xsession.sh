@@ -3,21 +3,15 @@
 # manager and a session bus, with a home and runtime folder of its own so that nothing lands in
 # the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
 #
-# `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
+# Sourced through lib.sh. `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
 # XDG_RUNTIME_DIR at it for the rest of the script; when a part does not come up it says so on
 # stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
 # also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
 # leaves nothing running. Closing the display also ends the programs shown on it.
 #
 # Every wait here lasts at most VANTREL_WAIT seconds (tests/checks.sh). The `vantrel_` helpers
-# read the trainer's window: its parts as checksums of their pixels, and whether a menu is open,
-# so that a script presses each key once the window shows what the one before did.
-
-source "${BASH_SOURCE[0]%/*}/../checks.sh" # eventually, seen
-
-# The trainer's main window, as the window manager sees its title (five spaces).
-# shellcheck disable=SC2034 # for the scripts that source this
-VANTREL_TITLE="Card counting     Hi / Lo"
+# start the trainer and read its window: its parts as checksums of their pixels, and whether a
+# menu is open, so that a script presses each key once the window shows what the one before did.
 
 XSESSION_DIR=
 XSESSION_XVFB=
@@ -25,6 +19,7 @@ XSESSION_WM=
 XSESSION_BUS=
 XSESSION_BUS_SOCKET=
 
+# shellcheck disable=SC2120 # the size is for the scripts that choose one
 xsession_start() {
   local size=${1:-1280x800}
   XSESSION_DIR=$(mktemp -d) || return 1
@@ -111,20 +106,22 @@ xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops 
   xsession_stop
 }
 
-# Waits up to SECONDS (VANTREL_WAIT by default) for PID, a child of this shell, to end, and sets
+# Waits up to VANTREL_WAIT seconds for PID, a child of this shell, to end, and sets
 # XSESSION_EXIT to its exit code; one that will not end is ended and gives "running".
-xsession_wait_exit() { # PID [SECONDS]
-  local pid=$1 end=$((${EPOCHREALTIME/[.,]/} + ${2:-$VANTREL_WAIT} * 1000000))
-  while kill -0 "$pid" 2>/dev/null; do
-    if ((${EPOCHREALTIME/[.,]/} >= end)); then
-      xsession_end "$pid"
-      XSESSION_EXIT=running
-      return 1
-    fi
-    sleep 0.05
-  done
+xsession_wait_exit() { # PID
+  local pid=$1
+  if ! eventually xsession_ended "$pid"; then
+    xsession_end "$pid"
+    XSESSION_EXIT=running
+    return 1
+  fi
   # shellcheck disable=SC2034 # for the scripts that source this
   wait "$pid" && XSESSION_EXIT=0 || XSESSION_EXIT=$?
+}
+xsession_ended() { # PID
+  kill -0 "$1" 2>/dev/null || return 0
+  seen "process $1 still runs"
+  return 1
 }
 
 # Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
@@ -168,6 +165,14 @@ xsession_activate() {
 # Whether WIN has the keyboard, as a box that closes gives it back to its window.
 xsession_focused() { same "$1" xdotool getactivewindow; }
 
+# A window as the window manager and the X server see it: its _NET_WM_STATE (the atoms, or
+# nothing), its WM_STATE (Normal, Iconic) and its size, as WxH.
+xsession_states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }
+xsession_wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+xsession_size() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
 # The colour of one pixel of a window, as "r,g,b".
 xsession_pixel() {
   local id=$1 x=$2 y=$3
@@ -175,11 +180,52 @@ xsession_pixel() {
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+# Starts the trainer, the test's $program, with the given arguments (its output added to
+# $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
+# so and fails.
+# shellcheck disable=SC2120 # the arguments are for the scripts that give some
+# The trainer's own window, not a frame of the same title: from mutter 44 on, frames are windows
+# of a client of their own (mutter-x11-frames), each with the title of the window it frames.
+vantrel_window() {
+  local id
+  for id in $(xdotool search --name "^$VANTREL_TITLE\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "vantrel"' && echo "$id" && return 0
+  done
+  seen_by xsession_shown
+  return 1
+}
+vantrel_start() {
+  "${program:?}" "$@" >>"${program_log:-/dev/null}" 2>&1 &
+  pid=$!
+  win=$(eventually vantrel_window) && return 0
+  echo "FAIL - no window after vantrel $*"
+  return 1
+}
+
 # The top of the trainer's client area, below the menu bar whose height depends on the font:
 # the top edge of the card back in slot 1, which stands 50 pixels below it. Waits up to
 # VANTREL_WAIT seconds for the first frame (until then the window is all black); fails without
 # one.
 vantrel_client_top() { eventually vantrel_back_edge "$1"; }
+# The window's designed size, as WxH, below a menu bar of HEIGHT pixels: it depends on the font
+# and on Qt (18 pixels on Qt 6.4, 20 on Qt 6.11).
+vantrel_designed() { echo "${VANTREL_CLIENT_WIDTH}x$((VANTREL_CLIENT_HEIGHT + $1))"; }
+# The same with the frame Qt draws on Wayland where the compositor draws none (weston, mutter):
+# 3 pixels at the sides and at the bottom, and a title bar of 30 at the top.
+vantrel_qt_framed() { # MENU-BAR-HEIGHT
+  echo "$((VANTREL_CLIENT_WIDTH + 6))x$((VANTREL_CLIENT_HEIGHT + $1 + 33))"
+}
+# The menu bar's height, measured in the trainer's window on a private X desktop of its own, for
+# a test whose desktop cannot show it so; the window must be the designed one (vantrel_layout).
+vantrel_menu_bar() {
+  (
+    trap 'kill "${pid:-}" 2>/dev/null; xsession_stop' EXIT
+    # shellcheck disable=SC2034 # the step a wait names (checks.sh)
+    step="the window on X11, for its menu bar"
+    xsession_start && vantrel_start >&2 && eventually vantrel_layout "$win" &&
+      vantrel_client_top "$win"
+  )
+}
 vantrel_back_edge() {
   local y
   # One column from 50 pixels down: the table's colour, then the back's black edge.
@@ -190,12 +236,12 @@ vantrel_back_edge() {
   return 1
 }
 
-# The trainer's window as it was designed, measured in its pixels: 450 x 207 below the menu bar
-# (whose height depends on the font and on Qt: 18 pixels on Qt 6.4, 20 on Qt 6.11), and in that
-# client area the top panel from row 0 to row 28, the card back in slot 1 from (20, 50) to
-# (92, 146), the bottom panel from row 166, and the buttons, 97 x 30, at (115, 172) and
-# (220, 172). Each edge is where two neighbouring pixels, one on each side of it, differ in
-# colour. Fails, saying what is elsewhere, when any is not in its place.
+# The trainer's window as it was designed, measured in its pixels: its designed size below the
+# menu bar (vantrel_designed), and in its client area the top panel from row 0 to row 28, the
+# card back in slot 1 from (20, 50) to (92, 146), the bottom panel from row 166, and the
+# buttons, 97 x 30, at (115, 172) and (220, 172). Each edge is where two neighbouring pixels, one
+# on each side of it, differ in colour. Fails, saying what is elsewhere, when any is not in its
+# place.
 VANTREL_EDGES=(
   "the top panel's top edge" 330 -1 330 0
   "the top panel's bottom edge" 330 28 330 29
@@ -214,7 +260,7 @@ VANTREL_EDGES=(
 )
 vantrel_layout() { # WIN
   local top format='%w %h' i pixels wrong=() width height
-  top=$(vantrel_back_edge "$1") || return 1
+  top=$(vantrel_back_edge "$1") || { seen "no card back's edge in column 40 of the window"; return 1; }
   for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
     format+=" %[pixel:p{${VANTREL_EDGES[i + 1]},$((VANTREL_EDGES[i + 2] + top))}]"
     format+=" %[pixel:p{${VANTREL_EDGES[i + 3]},$((VANTREL_EDGES[i + 4] + top))}]"
@@ -222,8 +268,8 @@ vantrel_layout() { # WIN
   read -r -a pixels < <(timeout 10 import -silent -window "$1" ppm:- 2>/dev/null |
     convert ppm:- -format "$format" info:- 2>/dev/null)
   width=${pixels[0]:-?} height=${pixels[1]:-?}
-  [ "$width" = 450 ] && [ "$height" = $((top + 207)) ] ||
-    wrong+=("the window is ${width}x${height}, not 450x$((top + 207)) below its $top-pixel menu bar")
+  [ "${width}x$height" = "$(vantrel_designed "$top")" ] ||
+    wrong+=("the window is ${width}x${height}, not $(vantrel_designed "$top") below its $top-pixel menu bar")
   for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
     [ -n "${pixels[2 + i / 5 * 2]:-}" ] &&
       [ "${pixels[2 + i / 5 * 2]}" != "${pixels[3 + i / 5 * 2]}" ] ||
@@ -249,8 +295,9 @@ vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
   echo "${sum%% *}"
 }
 vantrel_slot1() { vantrel_part "$1" "$2" 21 51 71 95; } # within its transparent corners
-vantrel_figures() { vantrel_part "$1" "$2" 0 0 450 29; } # cards left, count, timer
-vantrel_buttons() { vantrel_part "$1" "$2" 0 166 450 41; } # Shuffle and Flip, with the focus
+# The top panel (cards left, count, timer), and the bottom one (Shuffle and Flip, with the focus).
+vantrel_figures() { vantrel_part "$1" "$2" 0 0 "$VANTREL_CLIENT_WIDTH" 29; }
+vantrel_buttons() { vantrel_part "$1" "$2" 0 166 "$VANTREL_CLIENT_WIDTH" 41; }
 # A point of the table beside the cards: the table's colour, or the window's once shuffled.
 vantrel_table_colour() { xsession_pixel "$1" 200 $(($2 + 100)); }
 

@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# What the end-to-end tests share, each helper defined once: the one file they source (and the
+# benchmarks that drive the real window). A test defines no function under a name this
+# library uses.
+#
+#   design.sh.in             the window's title and designed size, from the build
+#   tests/checks.sh          check, checks_done; eventually, the one wait (VANTREL_WAIT); seen,
+#                            seen_by, differs, same
+#   xsession.sh              a private X desktop (xsession_); the trainer's window read from
+#                            outside, started and driven (vantrel_)
+#   marks.sh                 the desktop tests' sessions, one bus each, and their processes
+#   waylandlog.sh            the program's Wayland protocol log, as each libwayland writes it
+#   one-direction.sh         a compositor's maximise in one direction
+#   screenreader-session.sh  a headless Orca, and what it said
+lib_dir=${BASH_SOURCE[0]%/*}
+source "$lib_dir/../checks.sh"
+source "$lib_dir/xsession.sh"
+source "$lib_dir/marks.sh"
+source "$lib_dir/waylandlog.sh"
+source "$lib_dir/one-direction.sh"
+source "$lib_dir/screenreader-session.sh"
+
+# The trainer's window as designed (VANTREL_TITLE, VANTREL_CLIENT_WIDTH and _HEIGHT, its client
+# area below the menu bar), from the build: the build's tests/design.sh, found from the program's
+# path, which a test sets in $program before it sources this.
+lib_design=${program:?the test names the program before it sources lib.sh}
+lib_design=${lib_design%/*}/../tests/design.sh
+[ -r "$lib_design" ] || { echo "lib.sh: no $lib_design: the build writes it" >&2; exit 1; }
+# shellcheck source=design.sh.in
+source "$lib_design"
