@@ -180,10 +180,6 @@ xsession_pixel() {
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
-# Starts the trainer, the test's $program, with the given arguments (its output added to
-# $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
-# so and fails.
-# shellcheck disable=SC2120 # the arguments are for the scripts that give some
 # The trainer's own window, not a frame of the same title: from mutter 44 on, frames are windows
 # of a client of their own (mutter-x11-frames), each with the title of the window it frames.
 vantrel_window() {
@@ -194,6 +190,10 @@ vantrel_window() {
   seen_by xsession_shown
   return 1
 }
+# Starts the trainer, the test's $program, with the given arguments (its output added to
+# $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
+# so and fails.
+# shellcheck disable=SC2120 # the arguments are for the scripts that give some
 vantrel_start() {
   "${program:?}" "$@" >>"${program_log:-/dev/null}" 2>&1 &
   pid=$!
