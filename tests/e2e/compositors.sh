@@ -180,9 +180,9 @@ back_at() {
   convert "$dir/shot.png" -fill black +opaque '#800080' -trim info:- 2>/dev/null |
     sed -n 's/.* 71x95 [0-9x]*+\([0-9]*\)+\([0-9]*\) .*/\1,\2/p' | grep .
 }
-# The card back's purple starts 21 pixels right of the client area's left and 69 below its top,
-# below the menu bar, as in the designed window.
-back_offset=21,69
+# The card back's purple starts 21 pixels right of the client area's left and 51 below the menu
+# bar (69 below the client's top under Qt 6.4's 18-pixel menu bar), as in the designed window.
+back_offset=21,$((VANTREL_MENU_BAR + 51))
 screen() { shot "$dir/screen.png" && md5sum <"$dir/screen.png"; }
 
 # The window as its Wayland log shows it.
