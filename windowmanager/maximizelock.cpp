@@ -46,6 +46,11 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_ato
                    reinterpret_cast<const char *>(&request));
 }
 
+bool contains(const std::vector<std::uint32_t> &atoms, std::uint32_t atom)
+{
+    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
 xcb_connection_t *x11Connection()
 {
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -245,10 +250,8 @@ void MaximizeLock::keepX11StartMaximized()
     if (mapped.empty() || mapped.front() != NormalState)
         return;
     const std::vector<std::uint32_t> states = x11Atoms(m_atoms.state, XCB_ATOM_ATOM);
-    const auto has = [&states](std::uint32_t atom) {
-        return std::find(states.begin(), states.end(), atom) != states.end();
-    };
-    if (has(m_atoms.maximizedVertically) && has(m_atoms.maximizedHorizontally))
+    if (contains(states, m_atoms.maximizedVertically) &&
+        contains(states, m_atoms.maximizedHorizontally))
         return;
     xcb_connection_t *connection = x11Connection();
     askWindowManager(connection, xcb_window_t(m_window->internalWinId()), m_atoms.state,
@@ -264,9 +267,7 @@ void MaximizeLock::undoX11States()
                              m_atoms.fullscreen};
     std::vector<xcb_atom_t> found;
     std::copy_if(refused.begin(), refused.end(), std::back_inserter(found),
-                 [&states](xcb_atom_t atom) {
-                     return std::find(states.begin(), states.end(), atom) != states.end();
-                 });
+                 [&states](xcb_atom_t atom) { return contains(states, atom); });
     // The window manager owns the state: ask it, as a pager would, to drop them, two to a
     // request as the request allows. Both directions of a maximised window go together, or the
     // window manager lays the window out stretched in one direction on its way back.

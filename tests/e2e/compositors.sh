@@ -456,6 +456,16 @@ for round in designed user; do
   esac
 done
 
+# Enter twice, each seen to change the screen: a shuffle, then a flip.
+enter_twice() { # CHECK SHUFFLE-WORDS FLIP-WORDS: CHECK is check or expect
+  local before words
+  for words in "$2" "$3"; do
+    before=$(screen)
+    keys Return
+    "$1" "$compositor: $words" eventually differs "$before" screen
+  done
+}
+
 # A key combination the compositor takes leaves the keyboard where it was: Enter shuffles and
 # flips at once (point 5 of the issue). Where the compositor takes Alt+F10 and hands the window
 # the Alt press and release, and F10's release without its press.
@@ -465,20 +475,10 @@ kwin_wayland | mutter)
   keys alt+F10
   eventually since "$mark" 'unset_maximized' && eventually at "$size"
   mark=$(lines)
-  before=$(screen)
-  keys Return
-  expect "$compositor: after Alt+F10, Enter shuffles at once" eventually differs "$before" screen
-  before=$(screen)
-  keys Return
-  expect "$compositor: and Enter flips" eventually differs "$before" screen
+  enter_twice expect "after Alt+F10, Enter shuffles at once" "and Enter flips"
   ;;
 weston)
-  before=$(screen)
-  keys Return
-  check "$compositor: Enter shuffles: the screen changes" eventually differs "$before" screen
-  before=$(screen)
-  keys Return
-  check "$compositor: Enter flips: a flip draws" eventually differs "$before" screen
+  enter_twice check "Enter shuffles: the screen changes" "Enter flips: a flip draws"
   # The compositor grants a menu its grab only while the key that opened it is held: Alt+G
   # stays down until the menu is open, as a person's fingers do. The pointer rests outside the
   # output: one that enters the window as a menu opens moves Qt's highlight off its first item.
