@@ -20,13 +20,14 @@ VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
 # bus of their own (dbus-x11, as on most desktops, autolaunches a bus for a program without one);
 # others validate the desktop files, trace the program's system calls and look into the package;
 # one listens with a real screen reader (Orca, its speech server and the accessibility bus), run
-# under `script` (bsdutils, which Debian unstable no longer installs on every system).
+# under `script` (bsdutils, which Debian unstable no longer installs on every system); others
+# read the window's text over the accessibility bus (python3-gi, gir1.2-atspi-2.0).
 # Those under openbox and weston tell their session bus of the display (dbus-bin). clang-format
 # checks that the C++ sources keep the house format, shellcheck the shell scripts.
 VANTREL_TEST_PACKAGES=(clang-format shellcheck xvfb openbox xdotool x11-utils wmctrl xauth imagemagick dbus-daemon dbus-x11
   desktop-file-utils appstream strace binutils dpkg-dev file lintian
   orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-  python3-speechd at-spi2-core libglib2.0-bin bsdutils x11-xserver-utils
+  python3-speechd at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin bsdutils x11-xserver-utils
   weston qt6-wayland dbus-bin)
 # The window managers of today's X11 desktops and their Wayland compositors, for the show
 # command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half

@@ -7,7 +7,8 @@
 #   tests/checks.sh          check, checks_done; eventually, the one wait (VANTREL_WAIT); seen,
 #                            seen_by, differs, same
 #   xsession.sh              a private X desktop (xsession_); the trainer's window read from
-#                            outside, started and driven (vantrel_)
+#                            outside, started and driven (vantrel_), its text read with
+#                            accessibletree.py over the accessibility bus
 #   marks.sh                 the desktop tests' sessions, one bus each, and their processes
 #   waylandlog.sh            the program's Wayland protocol log, as each libwayland writes it
 #   one-direction.sh         a compositor's maximise in one direction

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real trainer under strace while a person uses it, and fails if it opens a file for
-# writing or a connection other than the display's, the session bus's, the system bus's or the
-# system's name service's.
+# writing or a connection other than the display's, the session bus's, the accessibility bus's,
+# the system bus's or the system's name service's. What the window says is read over the
+# accessibility bus, as a screen reader would, and the cards as pixels.
 # Usage: noio.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
@@ -12,7 +13,7 @@ trace=$(mktemp)
 tracer=
 # strace ignores TERM; its tracee, in timeout's process group, does not.
 trap '[ -z "$tracer" ] || kill -- -"$tracer" 2>/dev/null; xsession_stop; rm -f "$trace"' EXIT
-xsession_start || exit 1
+xsession_start && xsession_accessibility || exit 1
 
 # LeakSanitizer cannot run under ptrace; leaks are the other tests' business. The program gets
 # four waits' time, so that a fault fails the test rather than hangs it.
@@ -28,8 +29,15 @@ must() { # WHAT COMMAND...
   "${@:2}" || { echo "FAIL - $1"; exit 1; }
 }
 slot1() { vantrel_slot1 "$win" "$top"; }
-figures() { vantrel_figures "$win" "$top"; }
-buttons() { vantrel_buttons "$win" "$top"; }
+reads() { # PATTERN: the figures at the top read so
+  local figures
+  figures=$(vantrel_figures "$win")
+  seen "the figures read \"$figures\""
+  # shellcheck disable=SC2053 # a pattern: the count is the cards'
+  [[ $figures == $1 ]]
+}
+button_is() { vantrel_button_is "$win" "$VANTREL_TITLE" "$@"; }
+button_is_not() { vantrel_button_is_not "$win" "$VANTREL_TITLE" "$@"; }
 
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
 must "the window takes the focus" xsession_activate "$win"
@@ -45,24 +53,25 @@ for key in Return space Return; do
   must "$key flips: slot 1 shows another card" eventually differs "$was" slot1
   was=$(slot1)
 done
-was=$(figures)
+must "three flips leave 49 cards" reads "Cards left 49 Count * Timer off"
 must "Alt+O opens the Options menu" vantrel_choose alt+o t
-must "and T switches the timer on" eventually differs "$was" figures
+must "and T switches the timer on" eventually reads "Cards left 49 Count * Timer on"
 was=$(slot1)
 xdotool key Return
-must "Enter flips and starts the timer" eventually differs "$was" slot1
-was=$(buttons)
+must "Enter flips" eventually differs "$was" slot1
+must "and starts the timer, which counts the seconds" eventually reads "Cards left 48 Count * [1-9]* sec"
 must "Alt+D opens the Decks menu" vantrel_choose alt+d 2
-must "and 2 chooses two decks: Flip waits for a shuffle" eventually differs "$was" buttons
-was=$(buttons)
+must "and 2 chooses two decks: Flip waits for a shuffle" eventually button_is_not Flip enabled
 xdotool key Tab
-must "Tab takes the focus to Shuffle" eventually differs "$was" buttons
+must "Tab takes the focus to Shuffle" eventually button_is Shuffle focused
 was=$(slot1)
 xdotool key Return
 must "Enter shuffles: slot 1 shows the back" eventually differs "$was" slot1
+must "and the figures read two full decks" eventually reads "Cards left 104 Count 0 Timer on"
 was=$(slot1)
 xdotool key Return
 must "Enter flips the new shoe" eventually differs "$was" slot1
+must "and the figures read one card fewer" eventually reads "Cards left 103 Count * Timer on"
 must "Alt+A opens the About menu" vantrel_choose alt+a a
 must "and A the About box" eventually vantrel_about_shown
 xdotool key Return
@@ -90,13 +99,14 @@ made=$(grep -E 'mkdir\(' "$trace" | grep -v ' = -1 E')
 [ -z "$writes" ] || report "it wrote files: $writes"
 [ -z "$made" ] || report "it made folders: $made"
 
-# Sockets: only local ones, and connections only to the display, the session's bus, the system
-# bus and glibc's name service cache.
+# Sockets: only local ones, and connections only to the display, the session's bus, the
+# accessibility bus, the system bus and glibc's name service cache.
 network=$(grep -E 'socket\((AF_INET|AF_INET6|AF_PACKET)' "$trace")
 [ -z "$network" ] || report "it opened network sockets: $network"
 connections=$(grep -E 'connect\(' "$trace" |
   grep -v -E 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
   grep -v -F "sun_path=\"$XSESSION_BUS_SOCKET\"" |
+  grep -v -F "sun_path=\"$(sed -E 's/^unix:path=([^,]*).*/\1/' <<<"$XSESSION_ACCESSIBILITY_BUS")\"" |
   grep -v -E 'sun_path="/(var/)?run/(dbus/system_bus_socket|nscd/socket)"')
 [ -z "$connections" ] || report "it connected elsewhere: $connections"
 

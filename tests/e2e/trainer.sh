@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real trainer in an X server with openbox and works it with real keys. Each key
 # waits for what a person would see before the next: the table changed, the menu open, the box
-# shown or gone.
+# shown or gone. The figures, the cards' names and the buttons' states are read as a screen
+# reader reads them, over the accessibility bus; the table and the cards as pixels.
 # Usage: trainer.sh PATH-TO-vantrel
 set -uo pipefail
 program=$1
@@ -30,8 +31,6 @@ maximised() {
 }
 iconic() { same Iconic xsession_wm_state "$win"; }
 normal() { same Normal xsession_wm_state "$win"; }
-# The About box's OK button, as a checksum of its pixels.
-ok_button() { vantrel_part "$about" 0 111 109 75 25; }
 # Every change of the window manager's state of the window, one line each, as it happens.
 states=$(mktemp)
 spy=
@@ -51,7 +50,7 @@ maximise_undone() {
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$spy" ] || kill "$spy" 2>/dev/null
   xsession_stop; rm -f "$states"' EXIT
-xsession_start || exit 1
+xsession_start && xsession_accessibility || exit 1
 
 # Enter shuffles (Shuffle has the focus at start), then each Enter flips.
 vantrel_start
@@ -62,11 +61,22 @@ back=$(slot1)
 press Return
 check "Enter on Shuffle clears the table to the menu colour" eventually differs "$window_colour" table_colour
 check "and leaves the back in slot 1" same "$back" slot1
+check "the figures read a full deck and a count of 0" \
+  eventually same "Cards left 52 Count 0 Timer off" vantrel_figures "$win"
+check "and the table is read as the card back" same "card back" vantrel_cards "$win"
 press Return
 check "Enter on Flip turns a card over in slot 1" eventually differs "$back" slot1
+check "and the table is read as the card it shows" eventually differs "card back" vantrel_cards "$win"
+card=$(vantrel_cards "$win") count=$(vantrel_hilo "$card")
+check "the figures read 51 cards left and the Hi/Lo count of the $card" \
+  eventually same "Cards left 51 Count $count Timer off" vantrel_figures "$win"
 after=$(slot1)
 press space
 check "the space bar flips again" eventually differs "$after" slot1
+check "and the table is read as the next card" eventually differs "$card" vantrel_cards "$win"
+card=$(vantrel_cards "$win") count=$((count + $(vantrel_hilo "$card")))
+check "the figures read 50 cards left and the count with the $card" \
+  eventually same "Cards left 50 Count $count Timer off" vantrel_figures "$win"
 
 # The window manager cannot maximise it: openbox does, and the program undoes it at once.
 watch_states
@@ -83,12 +93,13 @@ press a
 check "and A opens the About box" eventually vantrel_about_shown
 about=$(xsession_window "About ")
 check "the About box is drawn" eventually differs "0,0,0" xsession_pixel "$about" 2 2
-ok_up=$(ok_button)
-# Escape changes nothing that could be waited for. The space bar held down after it draws OK
-# pressed in the box, which shows that the box has handled the Escape and is still open.
+check "and its OK has the keyboard, not pressed" eventually vantrel_button_is_not "$about" "About " OK pressed
+check "and is focused" vantrel_button_is "$about" "About " OK focused
+# Escape changes nothing that could be waited for. The space bar held down after it presses OK
+# in the box, which shows that the box has handled the Escape and is still open.
 press Escape
 xdotool keydown space
-ok_pressed() { vantrel_about_shown && differs "$ok_up" ok_button; }
+ok_pressed() { vantrel_about_shown && vantrel_button_is "$about" "About " OK pressed; }
 check "Escape leaves the About box open: space after it presses its OK" eventually ok_pressed
 xdotool keyup space
 check "the space bar closes the About box" eventually vantrel_no_about

@@ -8,16 +8,22 @@
 # stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
 # also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
 # leaves nothing running. Closing the display also ends the programs shown on it.
+# `xsession_accessibility` adds the accessibility bus, for a test that reads text.
 #
 # Every wait here lasts at most VANTREL_WAIT seconds (tests/checks.sh). The `vantrel_` helpers
-# start the trainer and read its window: its parts as checksums of their pixels, and whether a
-# menu is open, so that a script presses each key once the window shows what the one before did.
+# start the trainer and read its window: its text as a screen reader reads it (vantrel_tree),
+# its pictures as checksums of their pixels, and whether a menu is open, so that a script
+# presses each key once the window shows what the one before did.
 
 XSESSION_DIR=
 XSESSION_XVFB=
 XSESSION_WM=
 XSESSION_BUS=
 XSESSION_BUS_SOCKET=
+XSESSION_ACCESSIBILITY=
+XSESSION_ACCESSIBILITY_BUS=
+# The reader of the accessibility bus (vantrel_tree), beside this file.
+XSESSION_READER=${BASH_SOURCE[0]%/*}/accessibletree.py
 
 # shellcheck disable=SC2120 # the size is for the scripts that choose one
 xsession_start() {
@@ -73,12 +79,34 @@ EOF
 
 xsession_stop() {
   local pid
-  for pid in "$XSESSION_WM" "$XSESSION_XVFB" "$XSESSION_BUS"; do
+  # The accessibility bus's launcher ends the bus it started; its registry ends with that bus.
+  for pid in "$XSESSION_ACCESSIBILITY" "$XSESSION_WM" "$XSESSION_XVFB" "$XSESSION_BUS"; do
     if [ -n "$pid" ]; then xsession_end "$pid"; fi
   done
-  XSESSION_WM='' XSESSION_XVFB='' XSESSION_BUS=
+  XSESSION_ACCESSIBILITY='' XSESSION_WM='' XSESSION_XVFB='' XSESSION_BUS=
   if [ -n "$XSESSION_DIR" ]; then rm -rf "$XSESSION_DIR"; fi
   XSESSION_DIR=
+}
+
+# The accessibility bus, switched on as a desktop does for a screen reader, for a test that
+# reads the trainer's text as a screen reader would (vantrel_tree): programs started after it
+# show themselves there. The session bus activates nothing, so the launcher keeps the setting
+# in memory. Sets XSESSION_ACCESSIBILITY_BUS to the bus's address.
+xsession_accessibility() {
+  local dir=$XSESSION_DIR
+  GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
+    >"$dir/accessibility.log" 2>&1 &
+  XSESSION_ACCESSIBILITY=$!
+  xsession_await "$XSESSION_ACCESSIBILITY" xsession_accessibility_bus ||
+    { xsession_fail "the accessibility bus" "$XSESSION_ACCESSIBILITY" "$dir/accessibility.log"; return 1; }
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null
+}
+xsession_accessibility_bus() {
+  XSESSION_ACCESSIBILITY_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) && XSESSION_ACCESSIBILITY_BUS=${XSESSION_ACCESSIBILITY_BUS##* } &&
+    [ -n "$XSESSION_ACCESSIBILITY_BUS" ]
 }
 
 # Waits up to VANTREL_WAIT seconds for a command to succeed while process PID lives.
@@ -295,9 +323,56 @@ vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
   echo "${sum%% *}"
 }
 vantrel_slot1() { vantrel_part "$1" "$2" 21 51 71 95; } # within its transparent corners
-# The top panel (cards left, count, timer), and the bottom one (Shuffle and Flip, with the focus).
-vantrel_figures() { vantrel_part "$1" "$2" 0 0 "$VANTREL_CLIENT_WIDTH" 29; }
-vantrel_buttons() { vantrel_part "$1" "$2" 0 166 "$VANTREL_CLIENT_WIDTH" 41; }
+
+# The trainer's windows as a screen reader reads them, over the accessibility bus of a session
+# that has one (xsession_accessibility): each object of the program that shows window WIN, one a
+# line, as its role, name, description and states, tab-separated; with a window's title, that
+# window alone. Fails while the program is not on the bus.
+vantrel_tree() { # WIN [TITLE]
+  local pid
+  pid=$(xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
+  [ -n "$pid" ] && timeout 10 /usr/bin/python3 "$XSESSION_READER" "$pid" "${@:2}"
+}
+# The figures at the top of the main window, as read: "Cards left 51 Count -1 Timer off".
+vantrel_figures() { # WIN
+  vantrel_tree "$1" "$VANTREL_TITLE" |
+    awk -F'\t' '$1 == "label" { printf "%s%s", sep, $2; sep = " " } END { print "" }'
+}
+# The cards on the table, as its name reads: "card back", or "jack of hearts, two of clubs".
+vantrel_cards() { # WIN
+  vantrel_tree "$1" "$VANTREL_TITLE" | awk -F'\t' '$1 == "image" { print $2; exit }'
+}
+# A button's states, comma-separated, as AT-SPI names them (focused, sensitive, pressed, ...);
+# the button is known by its name in window TITLE.
+vantrel_button_states() { # WIN TITLE NAME
+  vantrel_tree "$1" "$2" | awk -F'\t' -v name="$3" '$1 ~ /button$/ && $2 == name { print $4; exit }'
+}
+vantrel_button_is() { # WIN TITLE NAME STATE: the button has the state now
+  local states
+  states=$(vantrel_button_states "$1" "$2" "$3")
+  seen "$3's states: ${states:-none read}"
+  [[ ,$states, == *,$4,* ]]
+}
+vantrel_button_is_not() { # WIN TITLE NAME STATE
+  local states
+  states=$(vantrel_button_states "$1" "$2" "$3")
+  seen "$3's states: ${states:-none read}"
+  [ -n "$states" ] && [[ ,$states, != *,$4,* ]]
+}
+# The Hi/Lo count of cards named as the table names them: two to six count one up, ten to ace
+# one down.
+vantrel_hilo() { # CARDS
+  local card sum=0 cards
+  IFS=, read -r -a cards <<<"$1"
+  for card in "${cards[@]}"; do
+    card=${card# }
+    case ${card%% of *} in
+    two | three | four | five | six) sum=$((sum + 1)) ;;
+    ten | jack | queen | king | ace) sum=$((sum - 1)) ;;
+    esac
+  done
+  echo "$sum"
+}
 # A point of the table beside the cards: the table's colour, or the window's once shuffled.
 vantrel_table_colour() { xsession_pixel "$1" 200 $(($2 + 100)); }
 
