@@ -31,15 +31,16 @@ must() { # WHAT COMMAND...
 slot1() { vantrel_slot1 "$win" "$top"; }
 reads() { # PATTERN: the figures at the top read so
   local figures
-  figures=$(vantrel_figures "$win")
+  figures=$(vantrel_figures "$pid")
   seen "the figures read \"$figures\""
   # shellcheck disable=SC2053 # a pattern: the count is the cards'
   [[ $figures == $1 ]]
 }
-button_is() { vantrel_button_is "$win" "$VANTREL_TITLE" "$@"; }
-button_is_not() { vantrel_button_is_not "$win" "$VANTREL_TITLE" "$@"; }
+button_is() { vantrel_button_is "$pid" "$VANTREL_TITLE" "$@"; }
+button_is_not() { vantrel_button_is_not "$pid" "$VANTREL_TITLE" "$@"; }
 
 win=$(xsession_window "$VANTREL_TITLE") || { echo "FAIL - no window"; exit 1; }
+pid=$(vantrel_pid "$win")
 must "the window takes the focus" xsession_activate "$win"
 top=$(vantrel_client_top "$win") || { echo "FAIL - no table in the window"; exit 1; }
 # Shuffle, flip a few, change the settings, then open and close the About box and close the

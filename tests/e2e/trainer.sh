@@ -62,21 +62,21 @@ press Return
 check "Enter on Shuffle clears the table to the menu colour" eventually differs "$window_colour" table_colour
 check "and leaves the back in slot 1" same "$back" slot1
 check "the figures read a full deck and a count of 0" \
-  eventually same "Cards left 52 Count 0 Timer off" vantrel_figures "$win"
-check "and the table is read as the card back" same "card back" vantrel_cards "$win"
+  eventually same "Cards left 52 Count 0 Timer off" vantrel_figures "$pid"
+check "and the table is read as the card back" same "card back" vantrel_cards "$pid"
 press Return
 check "Enter on Flip turns a card over in slot 1" eventually differs "$back" slot1
-check "and the table is read as the card it shows" eventually differs "card back" vantrel_cards "$win"
-card=$(vantrel_cards "$win") count=$(vantrel_hilo "$card")
+check "and the table is read as the card it shows" eventually differs "card back" vantrel_cards "$pid"
+card=$(vantrel_cards "$pid") count=$(vantrel_hilo "$card")
 check "the figures read 51 cards left and the Hi/Lo count of the $card" \
-  eventually same "Cards left 51 Count $count Timer off" vantrel_figures "$win"
+  eventually same "Cards left 51 Count $count Timer off" vantrel_figures "$pid"
 after=$(slot1)
 press space
 check "the space bar flips again" eventually differs "$after" slot1
-check "and the table is read as the next card" eventually differs "$card" vantrel_cards "$win"
-card=$(vantrel_cards "$win") count=$((count + $(vantrel_hilo "$card")))
+check "and the table is read as the next card" eventually differs "$card" vantrel_cards "$pid"
+card=$(vantrel_cards "$pid") count=$((count + $(vantrel_hilo "$card")))
 check "the figures read 50 cards left and the count with the $card" \
-  eventually same "Cards left 50 Count $count Timer off" vantrel_figures "$win"
+  eventually same "Cards left 50 Count $count Timer off" vantrel_figures "$pid"
 
 # The window manager cannot maximise it: openbox does, and the program undoes it at once.
 watch_states
@@ -93,13 +93,13 @@ press a
 check "and A opens the About box" eventually vantrel_about_shown
 about=$(xsession_window "About ")
 check "the About box is drawn" eventually differs "0,0,0" xsession_pixel "$about" 2 2
-check "and its OK has the keyboard, not pressed" eventually vantrel_button_is_not "$about" "About " OK pressed
-check "and is focused" vantrel_button_is "$about" "About " OK focused
+check "and its OK has the keyboard, not pressed" eventually vantrel_button_is_not "$pid" "About " OK pressed
+check "and is focused" vantrel_button_is "$pid" "About " OK focused
 # Escape changes nothing that could be waited for. The space bar held down after it presses OK
 # in the box, which shows that the box has handled the Escape and is still open.
 press Escape
 xdotool keydown space
-ok_pressed() { vantrel_about_shown && vantrel_button_is "$about" "About " OK pressed; }
+ok_pressed() { vantrel_about_shown && vantrel_button_is "$pid" "About " OK pressed; }
 check "Escape leaves the About box open: space after it presses its OK" eventually ok_pressed
 xdotool keyup space
 check "the space bar closes the About box" eventually vantrel_no_about

@@ -325,35 +325,34 @@ vantrel_part() { # WIN TOP X Y WIDTH HEIGHT, in the client area
 vantrel_slot1() { vantrel_part "$1" "$2" 21 51 71 95; } # within its transparent corners
 
 # The trainer's windows as a screen reader reads them, over the accessibility bus of a session
-# that has one (xsession_accessibility): each object of the program that shows window WIN, one a
-# line, as its role, name, description and states, tab-separated; with a window's title, that
-# window alone. Fails while the program is not on the bus.
-vantrel_tree() { # WIN [TITLE]
-  local pid
-  pid=$(xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
-  [ -n "$pid" ] && timeout 10 /usr/bin/python3 "$XSESSION_READER" "$pid" "${@:2}"
+# that has one (xsession_accessibility): each object of the program PID, one a line, as its
+# role, name, description and states, tab-separated; with a window's title, that window alone.
+# Fails while the program is not on the bus. On X11 a window's program is vantrel_pid's.
+vantrel_tree() { # PID [TITLE]
+  timeout 10 /usr/bin/python3 "$XSESSION_READER" "$@"
 }
+vantrel_pid() { xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p'; } # WIN
 # The figures at the top of the main window, as read: "Cards left 51 Count -1 Timer off".
-vantrel_figures() { # WIN
+vantrel_figures() { # PID
   vantrel_tree "$1" "$VANTREL_TITLE" |
     awk -F'\t' '$1 == "label" { printf "%s%s", sep, $2; sep = " " } END { print "" }'
 }
 # The cards on the table, as its name reads: "card back", or "jack of hearts, two of clubs".
-vantrel_cards() { # WIN
+vantrel_cards() { # PID
   vantrel_tree "$1" "$VANTREL_TITLE" | awk -F'\t' '$1 == "image" { print $2; exit }'
 }
-# A button's states, comma-separated, as AT-SPI names them (focused, sensitive, pressed, ...);
+# A button's states, comma-separated, as AT-SPI names them (focused, enabled, pressed, ...);
 # the button is known by its name in window TITLE.
-vantrel_button_states() { # WIN TITLE NAME
+vantrel_button_states() { # PID TITLE NAME
   vantrel_tree "$1" "$2" | awk -F'\t' -v name="$3" '$1 ~ /button$/ && $2 == name { print $4; exit }'
 }
-vantrel_button_is() { # WIN TITLE NAME STATE: the button has the state now
+vantrel_button_is() { # PID TITLE NAME STATE: the button has the state now
   local states
   states=$(vantrel_button_states "$1" "$2" "$3")
   seen "$3's states: ${states:-none read}"
   [[ ,$states, == *,$4,* ]]
 }
-vantrel_button_is_not() { # WIN TITLE NAME STATE
+vantrel_button_is_not() { # PID TITLE NAME STATE
   local states
   states=$(vantrel_button_states "$1" "$2" "$3")
   seen "$3's states: ${states:-none read}"
