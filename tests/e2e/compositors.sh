@@ -106,7 +106,10 @@ EOF
   "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
     --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
-  maximised_size=1280x763 maximised_origin=0,37 qt_frame=false
+  # Breeze's title bar: 37 pixels in KWin 5, 36 in KWin 6.
+  title=37
+  [[ $("$dir/kwin_wayland" --version 2>/dev/null) != "kwin 6."* ]] || title=36
+  maximised_size=1280x$((800 - title)) maximised_origin=0,$title qt_frame=false
   ;;
 mutter)
   # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
@@ -292,7 +295,7 @@ client_origin() {
 }
 # A point of the title bar, as an offset from the client area's top left, or from its top right
 # when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
-# the right, KWin's Breeze one 37 with it 48 pixels in.
+# the right, KWin's Breeze one 36 or 37 (KWin 6, 5) with it 48 pixels in.
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
   local x width
   width=$(geometry)
@@ -363,9 +366,10 @@ user_resize() {
     # KWin's scripting sets the frame's size, which reaches the window as a user's drag does
     # (its keyboard resize did not reach a window in this nested KWin).
     cat >"$dir/resize.js" <<'EOF'
-var frame = workspace.activeClient.frameGeometry;
-workspace.activeClient.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
-                                        height: frame.height + 75};
+var window = workspace.activeWindow || workspace.activeClient; // KWin 6 || KWin 5
+var frame = window.frameGeometry;
+window.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
+                        height: frame.height + 75};
 EOF
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
       --method org.kde.kwin.Scripting.loadScript "$dir/resize.js" vantrel-resize >/dev/null &&
