@@ -49,9 +49,10 @@ mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
 unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
   DISPLAY
-xvfb='' server='' pid=
+xvfb='' server='' pid='' portal=''
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
+  [ -z "$portal" ] || xsession_end "$portal"
   [ -z "$server" ] || xsession_end "$server"
   [ -z "$xvfb" ] || xsession_end "$xvfb"
   rm -rf "$dir"
@@ -78,8 +79,14 @@ fi
 # Per compositor: how it starts, its socket, the window it draws its output into, the size a
 # maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
 # frame included where Qt draws it), where the client area of a maximised window starts in the
-# output, and whether Qt draws the window's frame (where the compositor draws none).
+# output, and what the frame Qt draws where the compositor draws none adds to the window's width
+# and height (0,0 where the compositor draws it), with the place of its maximise button as
+# click_title takes it.
 socket=$XDG_RUNTIME_DIR/vantrel-compositor
+# Qt's own frame before Qt 6.8, and from then where no other is asked for: 3 pixels at the
+# sides and at the bottom, a title bar of 30 at the top; its maximise button 37 pixels in from
+# the right. Maximised, it keeps its frame.
+qt_frame=6,33 maximise_button=-37,-15
 case $compositor in
 weston)
   # No panel, whose clock would change the screen by itself, and no key repeat, so that a key
@@ -89,7 +96,7 @@ weston)
   weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
     --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
   output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
-  maximised_size=1024x700 maximised_origin=3,30 qt_frame=true
+  maximised_size=1024x700 maximised_origin=3,30
   ;;
 kwin_wayland)
   # The installed binary carries a file capability that keeps it from starting here; a plain
@@ -106,7 +113,10 @@ EOF
   "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
     --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
-  maximised_size=1280x763 maximised_origin=0,37 qt_frame=false
+  # Breeze's title bar: 37 pixels in KWin 5, 36 in KWin 6.
+  title=37
+  [[ $("$dir/kwin_wayland" --version 2>/dev/null) != "kwin 6."* ]] || title=36
+  maximised_size=1280x$((800 - title)) maximised_origin=0,$title qt_frame=0,0 maximise_button=-48,-18
   ;;
 mutter)
   # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
@@ -121,7 +131,23 @@ EOF
   mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
     >"$dir/compositor.log" 2>&1 &
   output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
-  maximised_size=800x600 maximised_origin=3,30 qt_frame=true
+  maximised_size=800x600 maximised_origin=3,30
+  # A GNOME session, as GNOME has it: from Qt 6.8 Qt's Wayland plugin then draws Adwaita's title
+  # bar (where Qt's plugins have it), with the buttons of GNOME's button layout, read from the
+  # desktop's settings portal; here a layout with a maximise button, as many set it.
+  export XDG_CURRENT_DESKTOP=GNOME
+  "${VANTREL_SETTINGSPORTAL:?the build names it}" appmenu:minimize,maximize,close \
+    >"$dir/portal.log" 2>&1 &
+  portal=$!
+  eventually grep -qs '^ready' "$dir/portal.log" ||
+    fail "no settings portal: $(tail -n 3 "$dir/portal.log")"
+  if [ -e "${VANTREL_QT_PLUGINS:?the build names them}/wayland-decoration-client/libadwaita.so" ]; then
+    # Adwaita's frame: a 1-pixel border at the sides and at the bottom, a title bar of 38 and
+    # its border at the top, its maximise button (second from the right, of 24 pixels with 12
+    # between) centred 59 pixels in from the right and 19 above the client area. Maximised, it
+    # keeps its title bar alone.
+    maximised_origin=0,38 qt_frame=2,40 maximise_button=-59,-19
+  fi
   ;;
 sway)
   # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
@@ -140,7 +166,7 @@ sway)
   output_window() { echo sway; }
   # Every window is tiled: "maximised" is tiled to the whole output, less sway's title and
   # border; floating, it has the designed size.
-  maximised_size=1276x773 maximised_origin=2,25 qt_frame=false
+  maximised_size=1276x773 maximised_origin=2,25 qt_frame=0,0
   ;;
 *) fail "no such compositor here" ;;
 esac
@@ -163,8 +189,7 @@ if [ "$compositor" = weston ]; then
   xdotool mousemove 1279 799 mousemove --window "$output" 1 1
 fi
 # The window geometry of the designed window.
-designed=$(vantrel_designed "$VANTREL_MENU_BAR")
-! $qt_frame || designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR")
+designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR" "${qt_frame%,*}" "${qt_frame#*,}")
 
 # The output as a picture; on sway from the compositor itself.
 shot() { # FILE
@@ -186,9 +211,11 @@ back_offset=21,$((VANTREL_MENU_BAR + 51))
 screen() { shot "$dir/screen.png" && md5sum <"$dir/screen.png"; }
 
 # The window as its Wayland log shows it.
+# Where the window's geometry starts in its surface is left aside: 0, 0 but for a frame with
+# shadows around it (Adwaita's, 10, 10).
 geometry() { # the window geometry it last gave, as WxH
-  grep -o 'set_window_geometry(0, 0, [0-9]*, [0-9]*)' "$log" | tail -n 1 |
-    sed 's/.*(0, 0, \([0-9]*\), \([0-9]*\))/\1x\2/'
+  grep -o 'set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$log" | tail -n 1 |
+    sed 's/.*([0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\))/\1x\2/'
 }
 configured() { # the last configure: WxH and the byte length of its list of states
   grep -o "$(wayland_object xdg_toplevel)"'\.configure([0-9]*, [0-9]*, array\[[0-9]*\])' "$log" |
@@ -239,7 +266,7 @@ grew_since() { # LINE WxH
 # wraps every 71 minutes, or the time of day, which wraps at midnight; a span across the wrap
 # gives "?".
 shown_ms() { # FROM-LINE SIZE
-  tail -n +"$1" "$log" | awk -v size="(0, 0, ${2/x/, })" -v commit="$(wayland_object wl_surface)" \
+  tail -n +"$1" "$log" | awk -v size=", ${2/x/, })" -v commit="$(wayland_object wl_surface)" \
     -v clock="$WAYLAND_CLOCK" '
     /set_window_geometry\(/ { other = index($0, size) == 0 }
     $0 ~ commit "[.]commit[(][)]" {
@@ -291,13 +318,12 @@ client_origin() {
   echo "$((${back%,*} - ${back_offset%,*})),$((${back#*,} - ${back_offset#*,}))"
 }
 # A point of the title bar, as an offset from the client area's top left, or from its top right
-# when negative; Qt's own title bar is 30 pixels high with its maximise button 37 pixels in from
-# the right, KWin's Breeze one 37 with it 48 pixels in.
+# when negative (each frame's maximise button: maximise_button).
 click_title() { # X-OFFSET Y-OFFSET [CLICKS]
   local x width
   width=$(geometry)
   width=${width%x*}
-  ! $qt_frame || width=$((width - 6)) # less Qt's frame
+  width=$((width - ${qt_frame%,*})) # less Qt's frame
   x=$1
   ((x >= 0)) || x=$((width + x))
   xdotool mousemove --window "$output" $((${origin%,*} + x)) $((${origin#*,} + $2)) \
@@ -325,7 +351,7 @@ refused() { # REQUEST: the window asked to leave the state the last request put 
     eventually since "$request_mark" "$(wayland_object xdg_toplevel)\.$1()"
 }
 # Qt's own title bar on Wayland (weston, mutter) moves the window on a press; should a
-# double-click maximise it, that is undone as any other request.
+# double-click maximise it (Adwaita's does), that is undone as any other request.
 title_double_click() { # SIZE
   local mark
   mark=$(lines)
@@ -363,9 +389,10 @@ user_resize() {
     # KWin's scripting sets the frame's size, which reaches the window as a user's drag does
     # (its keyboard resize did not reach a window in this nested KWin).
     cat >"$dir/resize.js" <<'EOF'
-var frame = workspace.activeClient.frameGeometry;
-workspace.activeClient.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
-                                        height: frame.height + 75};
+var window = workspace.activeWindow || workspace.activeClient; // KWin 6 || KWin 5
+var frame = window.frameGeometry;
+window.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
+                        height: frame.height + 75};
 EOF
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
       --method org.kde.kwin.Scripting.loadScript "$dir/resize.js" vantrel-resize >/dev/null &&
@@ -431,13 +458,13 @@ for round in designed user; do
     request "super+shift+f (fullscreen)" "$size" keys super+shift+f
     refused unset_fullscreen
     title_double_click "$size"
-    request "the title-bar maximise button" "$size" click_title -37 -15
+    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
     ;;
   kwin_wayland)
     request "Meta+PgUp (maximise)" "$size" keys super+Page_Up
     request "Meta+Shift+F (fullscreen)" "$size" keys super+shift+f
     request "a title-bar double-click" "$size" click_title 200 -18 2
-    request "the title-bar maximise button" "$size" click_title -48 -18
+    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
     one_direction "Meta+Shift+V (maximise vertically)" "$size" super+shift+v
     one_direction "Meta+Shift+H (maximise horizontally)" "$size" super+shift+h
     ;;
@@ -446,7 +473,7 @@ for round in designed user; do
     request "Alt+F10 (maximise)" "$size" keys alt+F10
     request "Super+F (fullscreen)" "$size" keys super+f
     title_double_click "$size"
-    request "the title-bar maximise button" "$size" click_title -37 -15
+    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
     one_direction "Shift+Super+V (maximise vertically)" "$size" super+shift+v
     one_direction "Shift+Super+H (maximise horizontally)" "$size" super+shift+h
     ;;

@@ -7,8 +7,8 @@
 # `marked` lists the marked processes; `end_marked` asks them to end, and makes those that are
 # still there after five seconds.
 # `marks_run_sessions SCRIPT PROGRAM DESKTOP...` runs `SCRIPT --session DESKTOP PROGRAM` for each
-# desktop in a session bus of its own, ends what each left behind, and exits with 1 naming the
-# desktops that failed, or 0.
+# desktop in a session bus of its own, for 900 s at most (the tests' TIMEOUT allows that much for
+# each), ends what each left behind, and exits with 1 naming the desktops that failed, or 0.
 
 marks_begin() { # NAME
   export VANTREL_DESKTOP_MARK="vantrel-$1-$$-$EPOCHSECONDS"
@@ -43,6 +43,7 @@ marks_run_sessions() { # SCRIPT PROGRAM DESKTOP...
     timeout -k 5 900 dbus-run-session -- bash "$script" --session "$desktop" "$program" >"$log" 2>&1
     code=$?
     cat "$log"
+    [ "$code" -ne 124 ] || echo "FAIL - $desktop: the session ran out of its 900 s and was ended"
     end_marked
     [ "$code" -eq 0 ] || failed+=("$desktop")
   done

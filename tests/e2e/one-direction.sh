@@ -35,13 +35,14 @@ one_direction_check() { # DESKTOP LOG "W, H" STRETCH...
     eventually one_direction_geometry "$log" "$from" "$designed"
 }
 
-# The size of the last configure, or the last window geometry, logged from line FROM on, as
-# "W, H".
+# The size of the last configure, or the last window geometry (wherever it starts in the
+# surface), logged from line FROM on, as "W, H".
 one_direction_last() { # configure|geometry LOG FROM
   local pattern what=$1
   pattern="$(wayland_object xdg_toplevel)\.configure("
-  [ "$what" = configure ] || pattern='set_window_geometry(0, 0, '
-  tail -n +"$3" "$2" | grep -o "${pattern}[0-9]*, [0-9]*" | tail -n 1 | sed 's/.*(\(0, 0, \)\{0,1\}//'
+  [ "$what" = configure ] || pattern='set_window_geometry([0-9]*, [0-9]*, '
+  tail -n +"$3" "$2" | grep -o "${pattern}[0-9]*, [0-9]*" | tail -n 1 |
+    sed 's/.*(\([0-9]*, [0-9]*, \)\{0,1\}//'
 }
 
 one_direction_configured() { # LOG FROM "W, H": a configure since FROM, of another size

@@ -238,10 +238,10 @@ vantrel_client_top() { eventually vantrel_back_edge "$1"; }
 # The window's designed size, as WxH, below a menu bar of HEIGHT pixels: it depends on the font
 # and on Qt (18 pixels on Qt 6.4, 20 on Qt 6.11).
 vantrel_designed() { echo "${VANTREL_CLIENT_WIDTH}x$((VANTREL_CLIENT_HEIGHT + $1))"; }
-# The same with the frame Qt draws on Wayland where the compositor draws none (weston, mutter):
-# 3 pixels at the sides and at the bottom, and a title bar of 30 at the top.
-vantrel_qt_framed() { # MENU-BAR-HEIGHT
-  echo "$((VANTREL_CLIENT_WIDTH + 6))x$((VANTREL_CLIENT_HEIGHT + $1 + 33))"
+# The same with a frame around it, WIDTH x HEIGHT pixels more: on Wayland the frame Qt draws
+# where the compositor draws none (weston, mutter).
+vantrel_qt_framed() { # MENU-BAR-HEIGHT FRAME-WIDTH FRAME-HEIGHT
+  echo "$((VANTREL_CLIENT_WIDTH + $2))x$((VANTREL_CLIENT_HEIGHT + $1 + $3))"
 }
 # The menu bar's height, measured in the trainer's window on a private X desktop of its own, for
 # a test whose desktop cannot show it so; the window must be the designed one (vantrel_layout).
