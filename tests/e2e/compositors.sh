@@ -52,6 +52,7 @@ unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WA
 xvfb='' server='' pid='' portal=''
 stop_all() {
   [ -z "$pid" ] || xsession_end "$pid"
+  [ -z "$XSESSION_ACCESSIBILITY" ] || xsession_end "$XSESSION_ACCESSIBILITY"
   [ -z "$portal" ] || xsession_end "$portal"
   [ -z "$server" ] || xsession_end "$server"
   [ -z "$xvfb" ] || xsession_end "$xvfb"
@@ -65,6 +66,8 @@ fail() { # says why the session cannot go on, and ends it
   exit 1
 }
 wayland_log_known || fail "the program's Wayland log cannot be read"
+# The accessibility bus, over which the window's figures are read.
+xsession_accessibility "$dir" || fail "no accessibility bus"
 
 if [ "$compositor" != sway ]; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
@@ -483,14 +486,20 @@ for round in designed user; do
   esac
 done
 
-# Enter twice, each seen to change the screen: a shuffle, then a flip.
+# Enter twice, each seen to change the screen: a shuffle, then a flip, each also read as a
+# screen reader reads the window: the shuffle gives Flip the keyboard, the flip leaves 51 cards.
 enter_twice() { # CHECK SHUFFLE-WORDS FLIP-WORDS: CHECK is check or expect
-  local before words
-  for words in "$2" "$3"; do
-    before=$(screen)
-    keys Return
-    "$1" "$compositor: $words" eventually differs "$before" screen
-  done
+  local before
+  before=$(screen)
+  keys Return
+  "$1" "$compositor: $2" eventually differs "$before" screen
+  "$1" "$compositor: and Flip has the keyboard" \
+    eventually vantrel_button_is "$pid" "$VANTREL_TITLE" Flip focused
+  before=$(screen)
+  keys Return
+  "$1" "$compositor: $3" eventually differs "$before" screen
+  "$1" "$compositor: and the figures read 51 cards left" \
+    eventually vantrel_figures_read "$pid" "Cards left 51 Count *"
 }
 
 # A key combination the compositor takes leaves the keyboard where it was: Enter shuffles and

@@ -29,13 +29,7 @@ must() { # WHAT COMMAND...
   "${@:2}" || { echo "FAIL - $1"; exit 1; }
 }
 slot1() { vantrel_slot1 "$win" "$top"; }
-reads() { # PATTERN: the figures at the top read so
-  local figures
-  figures=$(vantrel_figures "$pid")
-  seen "the figures read \"$figures\""
-  # shellcheck disable=SC2053 # a pattern: the count is the cards'
-  [[ $figures == $1 ]]
-}
+reads() { vantrel_figures_read "$pid" "$1"; }
 button_is() { vantrel_button_is "$pid" "$VANTREL_TITLE" "$@"; }
 button_is_not() { vantrel_button_is_not "$pid" "$VANTREL_TITLE" "$@"; }
 

@@ -90,10 +90,13 @@ xsession_stop() {
 
 # The accessibility bus, switched on as a desktop does for a screen reader, for a test that
 # reads the trainer's text as a screen reader would (vantrel_tree): programs started after it
-# show themselves there. The session bus activates nothing, so the launcher keeps the setting
-# in memory. Sets XSESSION_ACCESSIBILITY_BUS to the bus's address.
-xsession_accessibility() {
-  local dir=$XSESSION_DIR
+# show themselves there. The session bus may activate nothing, so the launcher keeps the
+# setting in memory. Its log goes into DIR (the X session's folder unless named); its launcher,
+# XSESSION_ACCESSIBILITY, ends with the session (xsession_stop, or the caller's own ending),
+# and the bus and its registry with the launcher. Sets XSESSION_ACCESSIBILITY_BUS to the bus's
+# address.
+xsession_accessibility() { # [DIR]
+  local dir=${1:-$XSESSION_DIR}
   GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
     >"$dir/accessibility.log" 2>&1 &
   XSESSION_ACCESSIBILITY=$!
@@ -336,6 +339,13 @@ vantrel_pid() { xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p'; } 
 vantrel_figures() { # PID
   vantrel_tree "$1" "$VANTREL_TITLE" |
     awk -F'\t' '$1 == "label" { printf "%s%s", sep, $2; sep = " " } END { print "" }'
+}
+vantrel_figures_read() { # PID PATTERN: the figures read so now ("Cards left 49 Count *")
+  local figures
+  figures=$(vantrel_figures "$1")
+  seen "the figures read \"$figures\""
+  # shellcheck disable=SC2053 # a pattern, as the caller gives it
+  [[ $figures == $2 ]]
 }
 # The cards on the table, as its name reads: "card back", or "jack of hearts, two of clubs".
 vantrel_cards() { # PID
