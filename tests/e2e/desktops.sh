@@ -328,13 +328,14 @@ may_refuse() { # WHAT
   [[ $manager =~ ^(mutter|xfwm4|metacity)$ && $1 != *ullscreen* ]]
 }
 # How long the window took to ask for the state to be dropped, in the watch's log: from the
-# change, or from the window manager's last new frame for it before the request.
+# first thing the watch saw of the change (the state, a size or a frame), or from the window
+# manager's last new frame for it before the request.
 own_part() {
-  awk '/ ms: (client|frame|new frame) / && start == "" { start = $1 }
+  awk '/ ms: / && start == "" { start = $1 }
     / ms: new frame / { start = $1 } / ms: asked / { print $1 - start; exit }' "$dir/watch.log"
 }
 large_is_theirs() { # ASKED-MS
-  [[ $manager =~ ^(kwin_x11|mutter|metacity)$ && $1 =~ ^-?[0-9]+$ ]] && [ "$1" -le "$large_ms" ]
+  [[ $1 =~ ^-?[0-9]+$ ]] && [ "$1" -le "$large_ms" ]
 }
 asked() { # WHAT COMMAND...
   local what=$1 before watch tries=1 result
@@ -361,10 +362,11 @@ asked() { # WHAT COMMAND...
     if [ "$large" -le "$large_ms" ]; then
       check "$manager: $what is shown larger for $large ms, at most $large_ms" true
     else
-      # KWin, mutter and metacity take longer than that themselves on a busy machine to lay the
-      # window out again once asked (150 ms measured), and metacity gives a window it makes
-      # fullscreen a new frame before the window's request comes through (as long again): there
-      # only the window's part is checked.
+      # Every window manager may take longer than that itself on a busy machine to lay the
+      # window out again once asked: KWin, mutter and metacity 150 ms (metacity also gives a
+      # window it makes fullscreen a new frame before the window's request comes through), and
+      # openbox 3.6.1, under two busy loops, drew the frame back 425 ms after the window's
+      # request. There only the window's part is checked.
       asked=$(own_part)
       check "$manager: $what is shown larger for $large ms; the window asked after ${asked:-no} ms of its own, at most $large_ms, and the window manager took the rest" \
         large_is_theirs "$asked"
