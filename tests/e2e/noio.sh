@@ -66,7 +66,8 @@ must "and the figures read two full decks" eventually reads "Cards left 104 Coun
 was=$(slot1)
 xdotool key Return
 must "Enter flips the new shoe" eventually differs "$was" slot1
-must "and the figures read one card fewer" eventually reads "Cards left 103 Count * Timer on"
+# The flip starts the timer again, whose figure counts on from then.
+must "and the figures read one card fewer" eventually reads "Cards left 103 Count *"
 must "Alt+A opens the About menu" vantrel_choose alt+a a
 must "and A the About box" eventually vantrel_about_shown
 xdotool key Return
