@@ -107,8 +107,13 @@ xsession_accessibility() { # [DIR]
     variant:boolean:true >/dev/null
 }
 xsession_accessibility_bus() {
-  XSESSION_ACCESSIBILITY_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-    /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) && XSESSION_ACCESSIBILITY_BUS=${XSESSION_ACCESSIBILITY_BUS##* } &&
+  # Its address only once the launcher owns the bus's name: asked before, a session bus that
+  # activates services would start a second launcher, and this one would give up.
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" &&
+    XSESSION_ACCESSIBILITY_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+      /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null) &&
+    XSESSION_ACCESSIBILITY_BUS=${XSESSION_ACCESSIBILITY_BUS##* } &&
     [ -n "$XSESSION_ACCESSIBILITY_BUS" ]
 }
 
