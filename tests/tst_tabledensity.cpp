@@ -25,7 +25,7 @@ QScreen *screenNamed(const QString &name)
 // Moves the window onto a screen and waits until it draws at that screen's density.
 bool moveTo(TrainerFixture &t, QScreen *screen)
 {
-    t.window->move(screen->geometry().topLeft() + QPoint(183, 146));
+    t.window->move(screen->geometry().topLeft() + WindowDesign::Place);
     return QTest::qWaitFor(
         [&] { return t.window->devicePixelRatioF() == screen->devicePixelRatio(); });
 }

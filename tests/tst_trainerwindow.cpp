@@ -97,7 +97,7 @@ void TestTrainerWindow::startsWithTheDesignedFigures()
     TrainerFixture t;
     QVERIFY(t.active);
     QVERIFY2(t.complete(), qPrintable("missing: " + t.missing));
-    QCOMPARE(t.window->windowTitle(), "Card counting     Hi / Lo");
+    QCOMPARE(t.window->windowTitle(), QString::fromUtf8(WindowDesign::Title));
     QCOMPARE(t.text("Label1"), "Cards left:");
     QCOMPARE(t.text("Label2"), "52");
     QCOMPARE(t.text("Label3"), "Count:");
@@ -162,8 +162,11 @@ void TestTrainerWindow::controlsKeepTheirDesignedPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("the top panel spans the top") << "Panel2" << QRect(0, 0, 450, 29);
-    QTest::newRow("the bottom panel spans the bottom") << "Panel1" << QRect(0, 166, 450, 41);
+    const int width = TFCounting::ClientSize.width();
+    const int bottom = TFCounting::ClientSize.height();
+    QTest::newRow("the top panel spans the top") << "Panel2" << QRect(0, 0, width, 29);
+    QTest::newRow("the bottom panel spans the bottom")
+        << "Panel1" << QRect(0, bottom - 41, width, 41);
     QTest::newRow("Shuffle sits left of centre") << "btnShuffle" << QRect(115, 6, 97, 30);
     QTest::newRow("Flip sits right of centre") << "btnFlip" << QRect(220, 6, 97, 30);
     QTest::newRow("the table covers the card area") << "CardTable" << QRect(5, 40, 344, 119);
@@ -212,8 +215,10 @@ void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures()
     QCOMPARE(t.window->centralWidget()->geometry(),
              QRect(QPoint(0, bar->height()), TFCounting::ClientSize));
     // Every control at its designed place in the client area, which starts below the menu bar.
+    const int width = TFCounting::ClientSize.width();
+    const int bottom = TFCounting::ClientSize.height();
     const QList<QPair<QString, QRect>> designed{
-        {"Panel2", {0, 0, 450, 29}},        {"Panel1", {0, 166, 450, 41}},
+        {"Panel2", {0, 0, width, 29}},      {"Panel1", {0, bottom - 41, width, 41}},
         {"btnShuffle", {115, 172, 97, 30}}, {"btnFlip", {220, 172, 97, 30}},
         {"CardTable", {5, 40, 344, 119}},   {"Label1", {8, 8, 0, 0}},
         {"Label3", {168, 8, 0, 0}},         {"Label5", {376, 8, 0, 0}}};
@@ -667,7 +672,7 @@ void TestTrainerWindow::figuresFitTheirPlaces()
     QCOMPARE(t.text("Label4"), "-20");
     QVERIFY(t.label("Label2")->geometry().right() < t.label("Label3")->x());
     QVERIFY(t.label("Label4")->geometry().right() < t.label("Label5")->x());
-    QVERIFY(t.label("Label5")->geometry().right() < 450);
+    QVERIFY(t.label("Label5")->geometry().right() < TFCounting::ClientSize.width());
     QCOMPARE(t.label("Label2")->font().pixelSize(), 11);
     QVERIFY(t.label("Label2")->font().bold());
     QCOMPARE(t.button("btnFlip")->font().pixelSize(), 13);

@@ -2,7 +2,6 @@
 
 #include "alttapguard.h"
 #include "announcements.h"
-#include "announcer.h"
 #include "bevelpanel.h"
 #include "cardtable.h"
 #include "designfont.h"
@@ -11,11 +10,11 @@
 #include "menuaccesskeys.h"
 #include "menuclick.h"
 #include "randomsource.h"
+#include "spokenchanges.h"
 #include "switchtimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +23,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
+
+#include <cstddef>
 
 namespace {
 
@@ -34,6 +35,41 @@ void showText(QLabel *label, const QString &text)
     label->setText(text);
     const QFontMetrics metrics = label->fontMetrics();
     label->resize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+// A menu's items of which one is checked, the first to begin with: "1 deck" to "8 deck" named
+// mnudeck1 to mnudeck8, say.
+template <std::size_t N>
+std::array<QAction *, N> addChoices(QMenu *menu, const QString &name, const QString &caption)
+{
+    std::array<QAction *, N> items{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const int n = int(i) + 1;
+        items[i] = menu->addAction(caption.arg(n));
+        items[i]->setObjectName(name.arg(n));
+        items[i]->setCheckable(true);
+        items[i]->setChecked(n == 1);
+    }
+    return items;
+}
+
+// Each item's click calls the handler with the item's number, from 1.
+template <std::size_t N, typename Handler>
+void connectChoices(const std::array<QAction *, N> &items, QObject *context, Handler handler)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        connectMenuClick(items[i], context, [handler, n = int(i) + 1] { handler(n); });
+}
+
+// Checks the nth item alone; false when it was the checked one already.
+template <std::size_t N> bool checkOnly(const std::array<QAction *, N> &items, int n)
+{
+    QAction *chosen = items[std::size_t(n - 1)];
+    if (chosen->isChecked())
+        return false;
+    for (QAction *item : items)
+        item->setChecked(item == chosen);
+    return true;
 }
 
 } // namespace
@@ -53,7 +89,7 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     // window starts centred in it, leaving room for the window manager's frame, and no larger
     // than it; the controls keep their places and the window scrolls to them.
     resize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
-    move(183, 146);
+    move(WindowDesign::Place);
     const QRect area = screen()->availableGeometry();
     if (!area.contains(geometry())) {
         const QSize fitting = size().boundedTo(area.size());
@@ -104,13 +140,14 @@ void TFCounting::createControls()
     // Created in tab order: the bottom panel's buttons come before anything at the top.
     Panel1 = new BevelPanel(m_client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 166, 450, 41);
+    Panel1->setGeometry(0, ClientSize.height() - WindowDesign::ButtonsPanelHeight,
+                        ClientSize.width(), WindowDesign::ButtonsPanelHeight);
     btnShuffle = button(Panel1, "btnShuffle", QStringLiteral("Shuffle"), 115);
     btnFlip = button(Panel1, "btnFlip", QStringLiteral("Flip"), 220);
 
     Panel2 = new BevelPanel(m_client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, 0, 450, 29);
+    Panel2->setGeometry(0, 0, ClientSize.width(), WindowDesign::FiguresPanelHeight);
     Label1 = label(new QLabel(Panel2), "Label1", QStringLiteral("Cards left:"), 8);
     Label1->setAccessibleName(QStringLiteral("Cards left"));
     Label2 = label(new QLabel(Panel2), "Label2", QStringLiteral("Label2"), 72);
@@ -125,6 +162,7 @@ void TFCounting::createControls()
     Timer1 = new SwitchTimer(1000, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     QWidget::setTabOrder(btnShuffle, btnFlip);
+    m_spoken = new SpokenChanges(this, btnShuffle, btnFlip);
 }
 
 void TFCounting::createMenus()
@@ -136,9 +174,9 @@ void TFCounting::createMenus()
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    const auto item = [](QMenu *m, const QString &name, const QString &caption, bool checked) {
+    const auto item = [](QMenu *m, const char *name, const QString &caption, bool checked) {
         QAction *a = m->addAction(caption);
-        a->setObjectName(name);
+        a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
         a->setChecked(checked);
         return a;
@@ -148,20 +186,18 @@ void TFCounting::createMenus()
     Exit1 = game->addAction(QStringLiteral("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
-    QMenu *decks = menu("Opyions1", QStringLiteral("Decks"));
-    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
-        mnudeck[n - 1] = item(decks, QStringLiteral("mnudeck%1").arg(n),
-                              QStringLiteral("%1 deck").arg(n), n == 1);
-
-    QMenu *flip = menu("Flip1", QStringLiteral("Flip"));
-    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
-        mnuflip[n - 1] = item(flip, QStringLiteral("mnuflip%1").arg(n),
-                              QStringLiteral("flip %1").arg(n), n == 1);
+    mnudeck =
+        addChoices<CountingDrill::MaxDecks>(menu("Opyions1", QStringLiteral("Decks")),
+                                            QStringLiteral("mnudeck%1"), QStringLiteral("%1 deck"));
+    mnuflip = addChoices<CountingDrill::MaxFlipSize>(menu("Flip1", QStringLiteral("Flip")),
+                                                     QStringLiteral("mnuflip%1"),
+                                                     QStringLiteral("flip %1"));
+    // "flip 3" waits for "3 deck" (mnudeckClick).
     mnuflip[2]->setEnabled(false);
 
     QMenu *options = menu("Options1", QStringLiteral("Options"));
-    mnuTimer = item(options, QStringLiteral("mnuTimer"), QStringLiteral("Timer"), false);
-    mnuCount = item(options, QStringLiteral("mnuCount"), QStringLiteral("Show count"), true);
+    mnuTimer = item(options, "mnuTimer", QStringLiteral("Timer"), false);
+    mnuCount = item(options, "mnuCount", QStringLiteral("Show count"), true);
 
     QMenu *about = menu("About1", QStringLiteral("About"));
     mnuHome = about->addAction(QStringLiteral("About..."));
@@ -175,16 +211,12 @@ void TFCounting::createConnections()
     connect(btnShuffle, &QPushButton::clicked, this, &TFCounting::btnShuffleClick);
     connect(btnFlip, &QPushButton::clicked, this, &TFCounting::btnFlipClick);
     connectMenuClick(Exit1, this, [this] { Exit1Click(); });
-    for (int n = 1; n <= CountingDrill::MaxDecks; ++n)
-        connectMenuClick(mnudeck[n - 1], this, [this, n] { mnudeckClick(n); });
-    for (int n = 1; n <= CountingDrill::MaxFlipSize; ++n)
-        connectMenuClick(mnuflip[n - 1], this, [this, n] { mnuflipClick(n); });
+    connectChoices(mnudeck, this, [this](int decks) { mnudeckClick(decks); });
+    connectChoices(mnuflip, this, [this](int flipSize) { mnuflipClick(flipSize); });
     connectMenuClick(mnuTimer, this, [this] { mnuTimerClick(); });
     connectMenuClick(mnuCount, this, [this] { mnuCountClick(); });
     connectMenuClick(mnuHome, this, [this] { mnuHomeClick(); });
     connect(Timer1, &SwitchTimer::timeout, this, &TFCounting::Timer1Timer);
-    btnShuffle->installEventFilter(this);
-    btnFlip->installEventFilter(this);
 }
 
 void TFCounting::showEvent(QShowEvent *event)
@@ -208,22 +240,6 @@ bool TFCounting::event(QEvent *event)
             btnShuffle->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QMainWindow::event(event);
-}
-
-bool TFCounting::eventFilter(QObject *watched, QEvent *event)
-{
-    // Moved by a handler (Shuffle, the flip that ends the shoe) or back from a menu chosen from
-    // the keyboard, the focus arrives as part of a change; a screen reader then reads the button
-    // with its description. The mark lasts until the event that moved the focus is done.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::OtherFocusReason || reason == Qt::MenuBarFocusReason) {
-            m_focusArrival = static_cast<QWidget *>(watched);
-            QMetaObject::invokeMethod(
-                this, [this] { m_focusArrival = nullptr; }, Qt::QueuedConnection);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFCounting::closeEvent(QCloseEvent *event)
@@ -261,7 +277,7 @@ void TFCounting::btnShuffleClick()
     Timer1->setEnabled(false);
     if (mnuTimer->isChecked())
         showText(Label5, QStringLiteral("Timer on"));
-    say(Announcements::shuffled(m_drill.CardsLeft()));
+    m_spoken->say(Announcements::shuffled(m_drill.CardsLeft()));
 }
 
 void TFCounting::btnFlipClick()
@@ -287,39 +303,33 @@ void TFCounting::btnFlipClick()
         btnFlip->setEnabled(false);
         Timer1->setEnabled(false);
     }
-    say(Announcements::flip(m_drill.FlipCards(), m_drill.CardsLeft(), shownCount(),
-                            finished && timed ? std::optional(Seconds) : std::nullopt));
+    m_spoken->say(Announcements::flip(m_drill.FlipCards(), m_drill.CardsLeft(), shownCount(),
+                                      finished && timed ? std::optional(Seconds) : std::nullopt));
     if (timerFailed)
         showErrorBox(QStringLiteral("Not enough timers available"));
 }
 
 void TFCounting::mnudeckClick(int decks)
 {
-    QAction *chosen = mnudeck[decks - 1];
-    if (chosen->isChecked())
+    if (!checkOnly(mnudeck, decks))
         return;
-    for (QAction *item : mnudeck)
-        item->setChecked(item == chosen);
     m_drill.setDecks(decks);
     if (decks == 3)
         mnuflip[2]->setEnabled(true);
     showText(Label2, QString());
     disableFlip();
-    say(Announcements::decksChosen(decks));
+    m_spoken->say(Announcements::decksChosen(decks));
 }
 
 void TFCounting::mnuflipClick(int flipSize)
 {
-    QAction *chosen = mnuflip[flipSize - 1];
-    if (chosen->isChecked())
+    if (!checkOnly(mnuflip, flipSize))
         return;
-    for (QAction *item : mnuflip)
-        item->setChecked(item == chosen);
     if (flipSize != 3)
         mnuflip[2]->setEnabled(false);
     m_drill.setFlipSize(flipSize);
     disableFlip();
-    say(Announcements::flipSizeChosen(flipSize));
+    m_spoken->say(Announcements::flipSizeChosen(flipSize));
 }
 
 void TFCounting::disableFlip()
@@ -336,7 +346,7 @@ void TFCounting::mnuCountClick()
     const bool show = !mnuCount->isChecked();
     mnuCount->setChecked(show);
     Label4->setVisible(show);
-    say(Announcements::countShown(shownCount()));
+    m_spoken->say(Announcements::countShown(shownCount()));
 }
 
 void TFCounting::mnuTimerClick()
@@ -349,7 +359,7 @@ void TFCounting::mnuTimerClick()
         mnuTimer->setChecked(true);
         showText(Label5, QStringLiteral("Timer on"));
     }
-    say(Announcements::timerSwitched(mnuTimer->isChecked()));
+    m_spoken->say(Announcements::timerSwitched(mnuTimer->isChecked()));
 }
 
 void TFCounting::Timer1Timer()
@@ -359,26 +369,8 @@ void TFCounting::Timer1Timer()
     if (Seconds == 3600) {
         showText(Label5, QStringLiteral("Very slowly"));
         Timer1->setEnabled(false);
-        say(Announcements::verySlowly());
+        m_spoken->say(Announcements::verySlowly());
     }
-}
-
-void TFCounting::say(const QString &text)
-{
-    btnFlip->setAccessibleDescription(text);
-    btnShuffle->setAccessibleDescription(text);
-    const QWidget *focus = QApplication::focusWidget();
-    // The screen reader asks for the description after this event, so it hears the new words
-    // with the button; a notification as well would say them twice.
-    const bool readOnArrival = m_focusArrival && m_focusArrival == focus;
-    m_focusArrival = nullptr;
-    // From Qt 6.8 the words are announced, which Orca speaks from 45.2 on. Orca 48 also speaks
-    // a new description of the focused control (Orca 43 did not): an announcement as well
-    // would say them twice.
-    const bool readAsFocusedDescription =
-        QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && (focus == btnFlip || focus == btnShuffle);
-    if (!readOnArrival && !readAsFocusedDescription)
-        announce(this, text);
 }
 
 void TFCounting::nameTable()

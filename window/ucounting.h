@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class RandomSource;
+class SpokenChanges;
 class SwitchTimer;
 
 // The trainer's one window: the figures at the top, the table in the middle, Shuffle and Flip at
@@ -34,16 +35,11 @@ public:
     std::int32_t seconds() const { return Seconds; }
     SwitchTimer *timer() const { return Timer1; }
 
-    void FormShow();
-    void FormClose();
+    // The handlers a test or a benchmark also drives directly.
     void btnShuffleClick();
     void btnFlipClick();
     void mnudeckClick(int decks);
     void mnuflipClick(int flipSize);
-    void mnuCountClick();
-    void mnuTimerClick();
-    void mnuHomeClick();
-    void Exit1Click();
     void Timer1Timer();
 
 signals:
@@ -52,7 +48,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -60,11 +55,15 @@ private:
     void createControls();
     void createMenus();
     void createConnections();
+
+    void FormShow();
+    void FormClose();
+    void mnuCountClick();
+    void mnuTimerClick();
+    void mnuHomeClick();
+    void Exit1Click();
+
     void disableFlip();
-    // Keeps what changed on both buttons for where-am-I and focus arrival, and speaks it unless
-    // the focus has just been moved to one of them, whose arrival the screen reader reads, or
-    // (from Qt 6.8) is on one of them, whose new description the screen reader reads.
-    void say(const QString &text);
     // Names the table after the pictures it shows.
     void nameTable();
     std::optional<std::int32_t> shownCount() const;
@@ -74,31 +73,29 @@ private:
     void blankSlot(std::int32_t slot) override;
 
     std::unique_ptr<RandomSource> m_random;
-    QWidget *m_client = nullptr;
+    QWidget *m_client = nullptr; // the designed client area, scrolled when the window is smaller
 
-    BevelPanel *Panel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    BevelPanel *Panel1 = nullptr;
+    BevelPanel *Panel2 = nullptr; // the figures
+    QLabel *Label1 = nullptr;     // "Cards left:"
+    QLabel *Label2 = nullptr;     // cards left
+    QLabel *Label3 = nullptr;     // "Count:"
+    QLabel *Label4 = nullptr;     // running count, hidden with Show count off
+    QLabel *Label5 = nullptr;     // timer: off, on, seconds counted
+    BevelPanel *Panel1 = nullptr; // the buttons
     QPushButton *btnShuffle = nullptr;
     QPushButton *btnFlip = nullptr;
-    CardTable *m_table = nullptr; // draws from the card strip, ImageList1
-    SwitchTimer *Timer1 = nullptr;
+    CardTable *m_table = nullptr;  // the cards of the last flip, from the card strip (ImageList1)
+    SwitchTimer *Timer1 = nullptr; // one tick a second while a timed shoe runs
+    SpokenChanges *m_spoken = nullptr;
 
     QAction *Exit1 = nullptr;
-    std::array<QAction *, CountingDrill::MaxDecks> mnudeck{};
-    std::array<QAction *, CountingDrill::MaxFlipSize> mnuflip{};
-    QAction *mnuTimer = nullptr;
-    QAction *mnuCount = nullptr;
-    QAction *mnuHome = nullptr;
+    std::array<QAction *, CountingDrill::MaxDecks> mnudeck{};    // decks in the shoe, one checked
+    std::array<QAction *, CountingDrill::MaxFlipSize> mnuflip{}; // cards a flip, one checked
+    QAction *mnuTimer = nullptr;                                 // checked: time the next shoe
+    QAction *mnuCount = nullptr;                                 // checked: count shown
+    QAction *mnuHome = nullptr;                                  // the About box
 
-    // The button the program or the menu bar has just given the focus, until the event that
-    // moved it is done.
-    const QWidget *m_focusArrival = nullptr;
     bool m_shown = false;
-    std::int32_t Seconds = 0;
+    std::int32_t Seconds = 0; // of the shoe being timed
     CountingDrill m_drill;
 };
