@@ -5,9 +5,11 @@
 #include "ownpicture.h"
 #include "productinfo.h"
 #include "startupenvironment.h"
+#include "startupmessages.h"
 #include "uabout.h"
 #include "ucounting.h"
 #include "uniformrandom.h"
+#include "x11display.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,9 +34,13 @@ int main(int argc, char *argv[])
         break;
     }
     StartupEnvironment::prepare(commandLine, TFCounting::ClientSize);
+    StartupMessages::hold([] {
+        return X11Display::whyNotStarted(qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                         qEnvironmentVariable("DISPLAY"));
+    });
     int toolkitArgc = 1; // Qt gets the program's name alone
     QApplication app(toolkitArgc, argv);
-    StartupEnvironment::platformStarted();
+    StartupMessages::release();
 #if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
     // The desktop's style, less the image-format plugins its menu bar would load at start-up:
     // Qt 6.4 and 6.8 load them to read the style's standard icon; Qt 6.11 reads it without them.

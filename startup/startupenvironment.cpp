@@ -1,94 +1,19 @@
 #include "startupenvironment.h"
 
-#include <QByteArray>
+#include "startupmessages.h"
+#include "x11display.h"
+
 #include <QFile>
 #include <QSize>
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
-#include <vector>
-#include <xcb/xcb.h>
 
 namespace {
-
-void writeLine(const QString &line)
-{
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.toLocal8Bit().constData());
-}
-
-// What the platform that could not start lacks, from the environment it was started in.
-QString whatIsMissing()
-{
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return QStringLiteral(
-                   "the windowing system \"%1\" named by QT_QPA_PLATFORM cannot be started")
-            .arg(platform);
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        return QStringLiteral("no X display to open: DISPLAY is not set");
-    return QStringLiteral("cannot open the X display \"%1\"").arg(display);
-}
-
-// A message of Qt's, kept with its context until it can be passed on.
-struct HeldMessage
-{
-    QtMsgType type = QtDebugMsg;
-    QByteArray file;
-    int line = 0;
-    QByteArray function;
-    QByteArray category;
-    QString text;
-};
-
-// What Qt said while its platform started. Qt's message handler is a plain function, so what it
-// collects can only live here, for the short time between prepare() and platformStarted().
-struct StartupMessages
-{
-    QtMessageHandler previous = nullptr;
-    std::vector<HeldMessage> held;
-};
-
-StartupMessages &startupMessages()
-{
-    static StartupMessages messages;
-    return messages;
-}
-
-// Qt's word that it has no runtime folder to use, which is what keepQtFromMakingARuntimeFolder
-// sets out to do.
-bool isAboutTheRuntimeFolderSetAside(const QString &text)
-{
-    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-           text.startsWith(QLatin1String("QStandardPaths: error creating runtime directory"));
-}
-
-// Qt explains a platform it cannot start in several lines and then aborts, leaving a core dump
-// where they are enabled: that start ends with one line of ours instead. Every other message is
-// held until the platform has started, then passed on as Qt would have written it.
-void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        writeLine(whatIsMissing());
-        std::_Exit(1);
-    }
-    if (!isAboutTheRuntimeFolderSetAside(text))
-        startupMessages().held.push_back(
-            {type, context.file, context.line, context.function, context.category, text});
-}
-
-const char *orNull(const QByteArray &bytes)
-{
-    return bytes.isNull() ? nullptr : bytes.constData();
-}
 
 // What the file system says of a path, or nothing when it names nothing there.
 std::optional<struct stat> fileStatus(const QString &path)
@@ -107,20 +32,6 @@ bool hasUserBus(const QString &runtimeFolder)
         return false;
     const auto status = fileStatus(runtimeFolder + QLatin1String("/bus"));
     return status && S_ISSOCK(status->st_mode) && status->st_uid == ::geteuid();
-}
-
-// The size in pixels of the X display's first screen, or an empty size when it cannot be asked.
-QSize x11ScreenSize(const QString &display)
-{
-    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    QSize size;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        if (screen)
-            size = QSize(screen->width_in_pixels, screen->height_in_pixels);
-    }
-    xcb_disconnect(connection);
-    return size;
 }
 
 } // namespace
@@ -151,9 +62,9 @@ void StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSiz
     const QString platform = judged.value(QStringLiteral("QT_QPA_PLATFORM"));
     if ((judged.contains(QStringLiteral("QT_SCALE_FACTOR")) ||
          judged.contains(QStringLiteral("QT_FONT_DPI"))) &&
-        (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))))
+        X11Display::isChosen(platform))
         startup.fitScaleToScreen(clientSize,
-                                 x11ScreenSize(judged.value(QStringLiteral("DISPLAY"))));
+                                 X11Display::screenSize(judged.value(QStringLiteral("DISPLAY"))));
     for (const char *name : Judged) {
         const QString key = QLatin1String(name);
         if (!judged.contains(key))
@@ -162,19 +73,7 @@ void StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSiz
             qputenv(name, judged.value(key).toLocal8Bit());
     }
     for (const QString &notice : startup.m_notices)
-        writeLine(notice);
-    startupMessages().previous = qInstallMessageHandler(startupMessage);
-}
-
-void StartupEnvironment::platformStarted()
-{
-    StartupMessages &messages = startupMessages();
-    qInstallMessageHandler(messages.previous);
-    for (const HeldMessage &message : std::exchange(messages.held, {})) {
-        const QMessageLogContext context(orNull(message.file), message.line,
-                                         orNull(message.function), orNull(message.category));
-        qt_message_output(message.type, context, message.text);
-    }
+        StartupMessages::writeLine(notice);
 }
 
 void StartupEnvironment::checkScaleFactor()
@@ -195,9 +94,6 @@ void StartupEnvironment::checkScaleFactor()
 
 void StartupEnvironment::fitScaleToScreen(QSize clientSize, QSize screenPixels)
 {
-    // The window whole, with a desktop's usual frame and title bar and the window's menu bar
-    // around the client area, in pixels at scale 1.
-    const QSize window = clientSize + QSize(8, 46);
     if (screenPixels.isEmpty())
         return;
     const QString scaleName = QStringLiteral("QT_SCALE_FACTOR");
@@ -206,8 +102,8 @@ void StartupEnvironment::fitScaleToScreen(QSize clientSize, QSize screenPixels)
     const double fontDpi = m_environment.value(dpiName).toDouble();
     // Qt scales the whole window with the font resolution, not the text alone.
     const double dpiScale = fontDpi > 0 ? fontDpi / 96.0 : 1.0;
-    const double fit = std::min(double(screenPixels.width()) / window.width(),
-                                double(screenPixels.height()) / window.height());
+    const double fit = std::min(double(screenPixels.width()) / clientSize.width(),
+                                double(screenPixels.height()) / clientSize.height());
     if (scale * dpiScale <= fit)
         return;
     // Two decimals, rounded down, so that the window still fits.

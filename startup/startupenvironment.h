@@ -27,16 +27,13 @@ public:
 
     // Judges this process's environment with its command line, for a window whose client area
     // is clientSize at scale 1, makes the environment the judged one, and writes a line to
-    // stderr for each setting it sets aside. Until platformStarted(), a platform that cannot
-    // start ends the program with one line on stderr and exit code 1, and Qt's other messages
-    // are held; platformStarted() passes them on, less Qt's word that it has no runtime folder
-    // when start-up set the folder aside.
+    // stderr for each setting it sets aside.
     static void prepare(const CommandLine &commandLine, QSize clientSize);
-    static void platformStarted();
 
-    // Lowers a scale (QT_SCALE_FACTOR, or fonts at QT_FONT_DPI) that would make the window,
-    // whose client area is clientSize at scale 1, larger than a screen of this many pixels to the
-    // largest that fits.
+    // Lowers a scale (QT_SCALE_FACTOR, or fonts at QT_FONT_DPI) that would make the window's
+    // client area, clientSize at scale 1, larger than a screen of this many pixels to the
+    // largest that fits. The menu bar, whose height only Qt knows, and the window manager's
+    // frame are left to the window, which keeps within the screen's free area and scrolls.
     void fitScaleToScreen(QSize clientSize, QSize screenPixels);
 
     const Variables &environment() const { return m_environment; }

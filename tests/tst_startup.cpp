@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "startupenvironment.h"
+#include "windowdesign.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,11 +246,11 @@ void TestStartup::aScaleTooLargeForTheScreenIsLowered_data()
     QTest::newRow("a scale that fits is kept")
         << QStringList{"QT_SCALE_FACTOR=2"} << laptop << "2" << false;
     QTest::newRow("a scale of 50 becomes the largest that fits the screen's width")
-        << QStringList{"QT_SCALE_FACTOR=50"} << laptop << "2.79" << true;
-    QTest::newRow("on a tall screen the height decides")
-        << QStringList{"QT_SCALE_FACTOR=50"} << QSize(3000, 506) << "2" << true;
+        << QStringList{"QT_SCALE_FACTOR=50"} << laptop << "2.84" << true;
+    QTest::newRow("on a wide screen the height decides")
+        << QStringList{"QT_SCALE_FACTOR=50"} << QSize(3000, 414) << "2" << true;
     QTest::newRow("fonts at 1000 dots per inch are scaled down to fit")
-        << QStringList{"QT_FONT_DPI=1000"} << laptop << "0.26" << true;
+        << QStringList{"QT_FONT_DPI=1000"} << laptop << "0.27" << true;
     QTest::newRow("fonts at 192 dots per inch fit")
         << QStringList{"QT_FONT_DPI=192"} << laptop << "" << false;
     QTest::newRow("a screen that cannot be asked changes nothing")
@@ -263,8 +264,7 @@ void TestStartup::aScaleTooLargeForTheScreenIsLowered()
     QFETCH(QString, scale);
     QFETCH(bool, notice);
     StartupEnvironment startup(CommandLine::parse({"vantrel"}), desktopEnvironment(given));
-    // The trainer's client area: the window whole is 458 x 253 at scale 1.
-    startup.fitScaleToScreen(QSize(450, 207), screen);
+    startup.fitScaleToScreen(WindowDesign::ClientSize, screen);
     QCOMPARE(startup.environment().value("QT_SCALE_FACTOR"), scale);
     QCOMPARE(startup.notices().size(), notice ? 1 : 0);
 }
