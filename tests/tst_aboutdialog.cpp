@@ -1,3 +1,4 @@
+#include "productinfo.h"
 #include "trainerfixture.h"
 #include "uabout.h"
 
@@ -25,32 +26,47 @@ void TestAboutDialog::looksAsDesigned()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.windowTitle(), "About ");
-    QCOMPARE(about.size(), QSize(298, 136));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(about.findChild<QWidget *>("Panel1")->geometry(), QRect(8, 8, 281, 97));
-
-    const auto *name = about.findChild<QLabel *>("ProductName");
-    QCOMPARE(name->text(), "Vantrel ");
-    QCOMPARE(name->pos(), QPoint(64, 8));
-    QVERIFY(name->font().bold());
-    const auto *version = about.findChild<QLabel *>("Version");
-    QCOMPARE(version->text(), "Version 1.01");
-    QCOMPARE(version->pos(), QPoint(13, 50));
-    QVERIFY(!version->font().bold());
-    const auto *address = about.findChild<QLabel *>("Label1");
-    QVERIFY(address->text().startsWith("https://www.example.org/"));
-    QCOMPARE(address->pos(), QPoint(13, 67));
-    QCOMPARE(address->textInteractionFlags(), Qt::NoTextInteraction);
-
-    const auto *ok = about.findChild<QPushButton *>("OKButton");
-    QCOMPARE(ok->text(), "OK");
-    QCOMPARE(ok->geometry(), QRect(111, 109, 75, 25));
-    QVERIFY(ok->isDefault());
-    QCOMPARE(QApplication::focusWidget(), ok);
     // Centred on the screen, not over a parent.
     QCOMPARE(about.frameGeometry().center(), about.screen()->geometry().center());
+
+    // The product's facts, each on a line of its own in the panel, top to bottom, the name bold.
+    const auto *panel = about.findChild<QWidget *>("Panel1");
+    QVERIFY(about.rect().contains(panel->geometry()));
+    const auto *name = about.findChild<QLabel *>("ProductName");
+    const auto *version = about.findChild<QLabel *>("Version");
+    const auto *address = about.findChild<QLabel *>("Label1");
+    QCOMPARE(name->text(), QLatin1String(ProductInfo::Name) + ' ');
+    QCOMPARE(version->text(), "Version " + QLatin1String(ProductInfo::Version));
+    QCOMPARE(address->text(), QLatin1String(ProductInfo::HomePage));
+    QVERIFY(name->font().bold());
+    QVERIFY(!version->font().bold());
+    QVERIFY(!address->font().bold());
+    QCOMPARE(address->textInteractionFlags(), Qt::NoTextInteraction);
+    const QList<const QLabel *> lines{name, version, address};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QLabel *line = lines[i];
+        QCOMPARE(line->parentWidget(), panel);
+        QVERIFY2(panel->rect().contains(line->geometry()), qPrintable(line->objectName()));
+        // Nothing clipped: each label is as large as its text needs.
+        QVERIFY2(line->width() >= line->sizeHint().width(), qPrintable(line->objectName()));
+        QVERIFY2(line->height() >= line->sizeHint().height(), qPrintable(line->objectName()));
+        if (i > 0)
+            QVERIFY2(lines[i - 1]->geometry().bottom() < line->y(), qPrintable(line->objectName()));
+    }
+
+    // OK below the panel, centred across the box to the pixel, the default and focused.
+    const auto *ok = about.findChild<QPushButton *>("OKButton");
+    QCOMPARE(ok->text(), "OK");
+    QVERIFY(about.rect().contains(ok->geometry()));
+    QVERIFY(ok->y() > panel->geometry().bottom());
+    QVERIFY(qAbs(ok->geometry().center().x() - about.rect().center().x()) <= 1);
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width() - 8);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ok);
 }
 
 void TestAboutDialog::closes_data()

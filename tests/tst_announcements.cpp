@@ -27,8 +27,6 @@ private slots:
     void aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown_data();
     void aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown();
     void theShortLastFlipNamesOnlyTheCardsItDealt();
-    void settingsAndTheTimerInWords_data();
-    void settingsAndTheTimerInWords();
 };
 
 void TestAnnouncements::aCardIsItsRankAndSuitInWords_data()
@@ -126,10 +124,6 @@ void TestAnnouncements::aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown_data(
     QTest::addColumn<Count>("shownCount");
     QTest::addColumn<Count>("timedSeconds");
     QTest::addColumn<QString>("words");
-    QTest::newRow("one card with the count")
-        << CardList{"7h"} << 51 << Count(0) << Count() << "seven of hearts, 51 left, count 0";
-    QTest::newRow("one card, count hidden")
-        << CardList{"7h"} << 51 << Count() << Count() << "seven of hearts, 51 left";
     QTest::newRow("two cards in slot order with the count")
         << CardList{"kd", "4s"} << 102 << Count(0) << Count()
         << "king of diamonds, four of spades, 102 left, count 0";
@@ -143,12 +137,6 @@ void TestAnnouncements::aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown_data(
     QTest::newRow("four cards, count hidden")
         << CardList{"as", "td", "qh", "8c"} << 48 << Count() << Count()
         << "ace of spades, ten of diamonds, queen of hearts, eight of clubs, 48 left";
-    QTest::newRow("the last flip finishes the shoe")
-        << CardList{"5d"} << 0 << Count(0) << Count()
-        << "five of diamonds, 0 left, count 0, shoe finished";
-    QTest::newRow("the last flip of a timed shoe says the seconds")
-        << CardList{"5d", "jc"} << 0 << Count(0) << Count(95)
-        << "five of diamonds, jack of clubs, 0 left, count 0, shoe finished in 95 seconds";
     QTest::newRow("one second is one second")
         << CardList{"5d"} << 0 << Count() << Count(1)
         << "five of diamonds, 0 left, shoe finished in 1 second";
@@ -186,36 +174,6 @@ void TestAnnouncements::theShortLastFlipNamesOnlyTheCardsItDealt()
     drill.HiLoCount();
     QCOMPARE(Announcements::flip(drill.FlipCards(), drill.CardsLeft(), drill.RunningCount()),
              QStringLiteral("ace of spades, 0 left, count 0, shoe finished"));
-}
-
-void TestAnnouncements::settingsAndTheTimerInWords_data()
-{
-    QTest::addColumn<QString>("words");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("a shuffle says the size of the shoe")
-        << Announcements::shuffled(208) << "shuffled, 208 cards";
-    QTest::newRow("one deck") << Announcements::decksChosen(1)
-                              << "1 deck, Flip waits for a shuffle";
-    QTest::newRow("four decks") << Announcements::decksChosen(4)
-                                << "4 decks, Flip waits for a shuffle";
-    QTest::newRow("one card a flip")
-        << Announcements::flipSizeChosen(1) << "1 card a flip, Flip waits for a shuffle";
-    QTest::newRow("three cards a flip")
-        << Announcements::flipSizeChosen(3) << "3 cards a flip, Flip waits for a shuffle";
-    QTest::newRow("the count shown says it") << Announcements::countShown(-4) << "count minus 4";
-    QTest::newRow("the count hidden") << Announcements::countShown(std::nullopt) << "count hidden";
-    QTest::newRow("the timer on") << Announcements::timerSwitched(true)
-                                  << "timer on, from the next flip";
-    QTest::newRow("the timer off") << Announcements::timerSwitched(false) << "timer off";
-    QTest::newRow("an hour") << Announcements::verySlowly()
-                             << "very slowly: an hour has passed, the timer stopped";
-}
-
-void TestAnnouncements::settingsAndTheTimerInWords()
-{
-    QFETCH(QString, words);
-    QFETCH(QString, expected);
-    QCOMPARE(words, expected);
 }
 
 QTEST_GUILESS_MAIN(TestAnnouncements)

@@ -1,5 +1,6 @@
 #include "accessibleroles.h"
 #include "announcer.h"
+#include "productinfo.h"
 #include "trainerfixture.h"
 #include "uabout.h"
 
@@ -187,11 +188,13 @@ void TestSpokenWindow::theAboutBoxIsReadAsOneTextThenOK()
     const auto *address = about.findChild<QLabel *>(QStringLiteral("Label1"));
     QAccessibleInterface *text = accessible(about.findChild<QWidget *>(QStringLiteral("Panel1")));
     QCOMPARE(text->role(), QAccessible::StaticText);
-    QCOMPARE(text->text(QAccessible::Name), "Vantrel, Version 1.01, " + address->text());
+    const QString name = QLatin1String(ProductInfo::Name);
+    const QString version = QStringLiteral("Version ") + QLatin1String(ProductInfo::Version);
+    QCOMPARE(text->text(QAccessible::Name), name + ", " + version + ", " + address->text());
     QStringList lines;
     for (int i = 0; i < text->childCount(); ++i)
         lines << text->child(i)->text(QAccessible::Name);
-    QCOMPARE(lines, QStringList({"Vantrel ", "Version 1.01", address->text()}));
+    QCOMPARE(lines, QStringList({name + ' ', version, address->text()}));
     // Then the focused OK button, the only other control.
     QCOMPARE(box->childCount(), 2);
     QCOMPARE(box->focusChild()->text(QAccessible::Name), "OK");
@@ -239,10 +242,20 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()
            })
         << "count hidden"
         << "btnShuffle";
+    QTest::newRow("a shuffle of four decks says 208 cards") << Step([](TrainerFixture &t) {
+        t.choose("mnudeck4");
+        t.click("btnShuffle");
+    }) << "shuffled, 208 cards"
+                                                            << "btnFlip";
     QTest::newRow("a number of decks waits for a shuffle")
         << Step([](TrainerFixture &t) { t.choose("mnudeck4"); })
         << "4 decks, Flip waits for a shuffle"
         << "";
+    QTest::newRow("one deck chosen again is one deck") << Step([](TrainerFixture &t) {
+        t.choose("mnudeck2");
+        t.choose("mnudeck1");
+    }) << "1 deck, Flip waits for a shuffle"
+                                                       << "";
     QTest::newRow("a number of decks chosen while Flip had the focus, which then leaves it")
         << Step([](TrainerFixture &t) {
                t.click("btnShuffle");
@@ -254,6 +267,16 @@ void TestSpokenWindow::eachChangeIsSpokenOnceAndKeptOnBothButtons_data()
         << Step([](TrainerFixture &t) { t.choose("mnuflip2"); })
         << "2 cards a flip, Flip waits for a shuffle"
         << "";
+    QTest::newRow("one card a flip chosen again is one card") << Step([](TrainerFixture &t) {
+        t.choose("mnuflip2");
+        t.choose("mnuflip1");
+    }) << "1 card a flip, Flip waits for a shuffle"
+                                                              << "";
+    QTest::newRow("three cards a flip, once three decks allow it") << Step([](TrainerFixture &t) {
+        t.choose("mnudeck3");
+        t.choose("mnuflip3");
+    }) << "3 cards a flip, Flip waits for a shuffle"
+                                                                   << "";
     QTest::newRow("the timer switched on")
         << Step([](TrainerFixture &t) { t.choose("mnuTimer"); }) << "timer on, from the next flip"
         << "";
