@@ -84,7 +84,7 @@ private:
     BevelPanel *Panel1 = nullptr; // the buttons
     QPushButton *btnShuffle = nullptr;
     QPushButton *btnFlip = nullptr;
-    CardTable *m_table = nullptr;  // the cards of the last flip, from the card strip (ImageList1)
+    CardTable *m_table = nullptr;  // the cards of the last flip, drawn from the card strip
     SwitchTimer *Timer1 = nullptr; // one tick a second while a timed shoe runs
     SpokenChanges *m_spoken = nullptr;
 
