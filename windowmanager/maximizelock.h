@@ -17,7 +17,7 @@ class X11WindowManager;
 // maximised in one direction only keeps Qt's normal state. mutter, xfwm4 and metacity read the
 // "no maximise" of the window's Motif hints as a refusal of any maximising, a start maximised
 // too: for that start the hints offer it while the window is maximised, and take it back as the
-// window leaves that state. Every desktop this answers, with its versions: doc/desktops.md.
+// window leaves that state.
 class MaximizeLock : public QObject
 {
     Q_OBJECT
