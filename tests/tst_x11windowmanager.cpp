@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <memory>
 
 // The lock on a real X server with a real window manager (tests/x11session.sh starts both): the
@@ -169,25 +168,19 @@ void TestX11WindowManager::requestUndone()
         QTRY_VERIFY_WITH_TIMEOUT(normalAt(chosen), Bound);
     }
     const QSize before = m_window->size();
-    // A window manager that does not offer a kind of maximising (mutter, xfwm4 and metacity
-    // read the window's hints) refuses it: then the request changes nothing, and that is what
-    // must hold. One that offers it must be seen to give the state before it is undone, so that
-    // a request that never reached the window cannot pass.
-    const QByteArrayList allowed = m_pager->names("_NET_WM_ALLOWED_ACTIONS");
-    const bool offered = std::all_of(states.begin(), states.end(), [&allowed](QByteArray state) {
-        // _NET_WM_STATE_MAXIMIZED_VERT is allowed as _NET_WM_ACTION_MAXIMIZE_VERT.
-        return allowed.contains(
-            state.replace("_NET_WM_STATE_", "_NET_WM_ACTION_").replace("MAXIMIZED", "MAXIMIZE"));
-    });
+    // openbox and KWin do not read the window's Motif hints: every request must be seen to give
+    // the state before it is undone, so that one that never reached the window cannot pass.
+    // mutter, xfwm4 and metacity read them and refuse maximising; their allowed actions may
+    // still name it for a while (xfwm4 until the next change of state), so only the outcome is
+    // checked there.
+    const QByteArray manager = m_pager->windowManagerName();
+    const bool reachesTheWindow = manager == "Openbox" || manager == "KWin";
     m_pager->forget();
     m_pager->ask(true, states);
-    if (offered) {
+    if (reachesTheWindow) {
         for (const QByteArray &state : states)
             QTRY_VERIFY2_WITH_TIMEOUT(m_pager->statesSeen().contains(state), state.constData(),
                                       Bound);
-    } else {
-        qInfo("the window manager does not offer %s: the request is refused",
-              states.join(' ').constData());
     }
     QTRY_VERIFY_WITH_TIMEOUT(normalAt(before), Bound);
 }

@@ -74,6 +74,25 @@ public:
             return std::nullopt;
         return read[1];
     }
+    // The window manager's name, as it states it on its check window.
+    QByteArray windowManagerName() const
+    {
+        const std::vector<std::uint32_t> check =
+            values(root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        if (check.empty())
+            return {};
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, check.front(), atom("_NET_WM_NAME"),
+                             atom("UTF8_STRING"), 0, 64),
+            nullptr);
+        QByteArray name;
+        if (reply)
+            name = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                              xcb_get_property_value_length(reply));
+        free(reply);
+        return name;
+    }
     // Every state the window manager has given the window since the pager was made or forgot.
     const QByteArrayList &statesSeen() const { return m_seen; }
     void forget() { m_seen.clear(); }
