@@ -2,35 +2,28 @@
 
 #include "showcommand.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSize>
 
-#include <cstdint>
-#include <vector>
-
 class QWidget;
-struct xcb_connection_t;
+class X11WindowManager;
 
 // Keeps a sizeable window from being maximised or made fullscreen: no maximise button, and a
 // window manager or compositor that does it anyway (title double-click, its own menu or keys,
 // maximising in one direction only) is undone at once. Only the show command may start the
 // window maximised; once it leaves that state it cannot be maximised again.
 //
-// mutter, xfwm4 and metacity read the "no maximise" of the window's Motif hints as a refusal of
-// any maximising, a start maximised too: for that start the hint is lifted while the window is
-// maximised, and put back as it leaves that state. mutter and metacity republish a change of
-// that hint only together with another, so minimising is taken away with it for a moment; xfwm4
-// refuses maximising at once but republishes its allowed actions only at the window's next
-// change of state. mutter 45 to 48 may map a window that asked to start maximised without
-// maximising it: the lock then asks for it again, as a pager would.
-class MaximizeLock : public QObject, private QAbstractNativeEventFilter
+// On X11 the window manager's own states are read and asked of it (X11WindowManager): a window
+// maximised in one direction only keeps Qt's normal state. mutter, xfwm4 and metacity read the
+// "no maximise" of the window's Motif hints as a refusal of any maximising, a start maximised
+// too: for that start the hints offer it while the window is maximised, and take it back as the
+// window leaves that state.
+class MaximizeLock : public QObject
 {
     Q_OBJECT
 
 public:
     explicit MaximizeLock(QWidget *window);
-    ~MaximizeLock() override;
 
     // Shows the window the first time, as the show command says.
     void show(ShowCommand command);
@@ -39,56 +32,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // On X11 a window maximised in one direction only keeps Qt's normal state; the window
-    // manager's own state property tells it.
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
-    void undoX11States();
-    // Asks the X11 window manager again for the start maximised it has not laid out.
+    // Where the lock stands: a start maximised by the show command, seen through in three
+    // steps, then every maximise and fullscreen undone.
+    enum class Phase {
+        // Shown maximised; the window manager has not yet laid it out maximised.
+        StartAsked,
+        // Laid out maximised (larger than first shown), but not yet while active.
+        StartLaidOut,
+        // Active and laid out maximised: leaving the maximised state ends the start.
+        StartSeen,
+        // Every maximise and fullscreen is undone.
+        Locked,
+        // Away from X11: a refused state is being undone, and the window's normal size not yet
+        // seen since.
+        Restoring,
+    };
+
+    bool starting() const { return m_phase < Phase::Locked; }
+    void endStart();
+    // On X11: asks again for the start maximised the window manager has not laid out.
     void keepX11StartMaximized();
-    // The atoms of one of the window's X11 properties.
-    std::vector<std::uint32_t> x11Atoms(std::uint32_t property, std::uint32_t type) const;
-    // Offers the X11 window manager maximising in the window's Motif hints, or takes it back.
-    void offerX11Maximize(bool offered);
-    void returnX11Minimize();
-    // Sets or clears function bits of the window's Motif hints, clearing others besides.
-    void writeX11Functions(std::uint32_t functions, bool allowed, std::uint32_t removedForNow = 0);
+    void x11StatesChanged();
     // Away from X11: puts the window back to its size before a refused state Qt restored wrong.
     void keepNormalSize(const QEvent *event);
 
-    // The X11 atoms the lock reads and writes.
-    struct Atoms
-    {
-        // The window manager's state of the window, and the states in it that are refused.
-        std::uint32_t state = 0;
-        std::uint32_t maximizedVertically = 0;
-        std::uint32_t maximizedHorizontally = 0;
-        std::uint32_t fullscreen = 0;
-        // ICCCM's state of the window: whether the window manager has mapped it.
-        std::uint32_t mapState = 0;
-        // The window's Motif hints, and the window manager's list of the actions it allows.
-        std::uint32_t motifHints = 0;
-        std::uint32_t allowedActions = 0;
-
-        // Asks the X server for them all in one round trip.
-        static Atoms interned(xcb_connection_t *connection);
-    };
-
     QWidget *m_window;
-    bool m_maximizedByShowCommand = false;
-    // The size the window was first shown at, and whether the start maximised has been seen
-    // through.
+    // Only on X11; a child of the lock.
+    X11WindowManager *m_x11 = nullptr;
+    Phase m_phase = Phase::Locked;
+    // The size the window was first shown at.
     QSize m_firstSize;
-    bool m_shownMaximized = false;
-    // The window manager has laid the window out maximised since the start, active or not.
-    bool m_laidOutMaximized = false;
-    // The Motif hints offer maximising, for the start maximised only.
-    bool m_maximizeOffered = false;
-    // Minimising is away from the hints while the maximising function is taken back.
-    bool m_minimizeAway = false;
-    // Asked for once, on X11.
-    Atoms m_atoms;
-    // Away from X11: the window's size in the normal state, and whether a refused state is
-    // being undone and the size not yet seen since.
+    // Away from X11: the window's size in the normal state.
     QSize m_normalSize;
-    bool m_restoringSize = false;
 };
