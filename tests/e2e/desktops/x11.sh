@@ -178,7 +178,8 @@ if $desktop_refuses_maximise; then
 fi
 # Counts the changes of the window manager's state while a request runs: the state put on and
 # taken off again is two, so that a request that never reached the window cannot pass as undone
-# (where the window manager takes every one). Events, not the property's value, which may already be back.
+# (where the window manager takes every one). Events, not the property's value, which may
+# already be back.
 spy_start() {
   timeout $((4 * VANTREL_WAIT)) stdbuf -oL xev -id "$win" -event property >"$dir/spy" 2>/dev/null &
   spy_pid=$!

@@ -2,6 +2,7 @@
 # KWin on Wayland (5.27 in Debian 12, 6.3 in Debian 13), Plasma's, nested in a window of the
 # test's X server. It draws Breeze's frame; no key for one-direction maximise or fullscreen by
 # default: the test's own.
+# Packages: kwin-wayland kwin-style-breeze
 qt_frame=0,0 maximise_button=-48,-18
 desktop_minimises=hides
 

@@ -2,6 +2,7 @@
 # mutter on Wayland (43 in Debian 12, and Debian 13's), GNOME's, nested in a window of the
 # test's X server. It draws no frame: Qt draws its own, from Qt 6.8 Adwaita's where Qt's plugins
 # have it.
+# Packages: mutter
 maximised_size=800x600 maximised_origin=3,30
 desktop_minimises=hides
 

@@ -3,6 +3,7 @@
 # nobody: it refuses to run as root. It tiles every window: "maximised" is tiled to the whole
 # output, less sway's title and border; floating, a window has the size it asks for. It draws
 # the frame, and has no minimising.
+# Packages: sway grim
 maximised_size=1276x773 maximised_origin=2,25 qt_frame=0,0
 desktop_headless=true
 desktop_minimises=no

@@ -2,6 +2,8 @@
 # KWin on X11 (5.27 in Debian 12, 6.3 in Debian 13), Plasma's: it ignores the window's "no
 # maximise" hint and draws Breeze's maximise button. No key for one-direction maximise or
 # fullscreen by default: the test's own.
+# Packages: kwin-x11 kwin-style-breeze
+# Packages beyond Debian 12: kglobalacceld
 desktop_keys=("maximise:super+Prior" "maximise vertically:super+v"
   "maximise horizontally:super+h" "fullscreen:super+f")
 desktop_maximise_button="54 21"

@@ -1,6 +1,8 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../x11.sh
-# openbox (3.6.1 in Debian 12 and 13), the window manager of the suite's every run: it takes every state a client asks
-# for, ignores the window's "no maximise" hint and binds no key for maximising by default.
+# openbox (3.6.1 in Debian 12 and 13), the window manager of the suite's every run: it takes
+# every state a client asks for, ignores the window's "no maximise" hint and binds no key for
+# maximising by default.
+# Packages: openbox
 desktop_keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
   "fullscreen:alt+F11")
 # Its maximise button maximises with the left button, vertically with the middle one and
