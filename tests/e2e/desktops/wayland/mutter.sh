@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../wayland.sh
-# mutter on Wayland (43 in Debian 12, and Debian 13's), GNOME's, nested in a window of the
+# mutter on Wayland (43 in Debian 12, 48 in Debian 13), GNOME's, nested in a window of the
 # test's X server. It draws no frame: Qt draws its own, from Qt 6.8 Adwaita's where Qt's plugins
 # have it.
 # Packages: mutter

@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../wayland.sh
-# sway (1.7 in Debian 12, and Debian 13's), the tiling compositor of wlroots, headless, as
+# sway (1.7 in Debian 12, 1.10 in Debian 13), the tiling compositor of wlroots, headless, as
 # nobody: it refuses to run as root. It tiles every window: "maximised" is tiled to the whole
 # output, less sway's title and border; floating, a window has the size it asks for. It draws
 # the frame, and has no minimising.

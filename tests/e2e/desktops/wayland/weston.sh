@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../wayland.sh
-# weston (10 in Debian 12, and Debian 13's), the compositor of the suite's every run, drawing
+# weston (10 in Debian 12, 14 in Debian 13), the compositor of the suite's every run, drawing
 # into a window of the test's X server. It draws no frame: Qt draws its own.
 # Packages: weston
 maximised_size=1024x700 maximised_origin=3,30

@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../x11.sh
-# metacity (3.46 in Debian 12, and Debian 13's), GNOME Flashback's: as mutter, it honours the
+# metacity (3.46 in Debian 12, 3.56 in Debian 13), GNOME Flashback's: as mutter, it honours the
 # window's "no maximise" hint and binds no one-direction maximise and no fullscreen by default.
 # Packages: metacity
 desktop_keys=("toggle maximised:alt+F10" "maximise:super+Up" "maximise vertically:super+v"

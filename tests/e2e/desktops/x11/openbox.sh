@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../x11.sh
-# openbox (3.6.1 in Debian 12 and 13), the window manager of the suite's every run: it takes
-# every state a client asks for, ignores the window's "no maximise" hint and binds no key for
-# maximising by default.
+# openbox (3.6.1 in Debian 12 and 13), the window manager of the suite's every run: of the
+# window's Motif hint it reads only the move and resize functions, so it sets every state asked
+# for a window that can be resized, and it binds no key for maximising by default.
 # Packages: openbox
 desktop_keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
   "fullscreen:alt+F11")

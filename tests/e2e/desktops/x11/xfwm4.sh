@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # settings for, and names from, ../x11.sh
-# xfwm4 (4.18 in Debian 12, and Debian 13's), Xfce's: it honours the window's "no maximise"
+# xfwm4 (4.18 in Debian 12, 4.20 in Debian 13), Xfce's: it honours the window's "no maximise"
 # hint, and binds no one-direction maximise by default.
 # Packages: xfwm4
 desktop_keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
