@@ -45,8 +45,10 @@ wait "$pid" 2>/dev/null || true
 # table beside it (before Qt draws, the window shows black). The floors': the window colour.
 vantrel_probe=("$probe" -p "40,$((top + 50)),000000" -p "200,$((top + 100)),$window_colour"
   -p "60,$((top + 5)),$window_colour" --)
-floor_probe=("$probe" -p "10,10,$window_colour" -p "225,103,$window_colour"
-  -p "440,197,$window_colour" --)
+# The floors' client area, the trainer's designed one: near its corners and at its middle.
+floor_probe=("$probe" -p "10,10,$window_colour"
+  -p "$((VANTREL_CLIENT_WIDTH / 2)),$((VANTREL_CLIENT_HEIGHT / 2)),$window_colour"
+  -p "$((VANTREL_CLIENT_WIDTH - 10)),$((VANTREL_CLIENT_HEIGHT - 10)),$window_colour" --)
 content_probe=("$probe" -p "200,$((top + 100)),$window_colour" -p "60,$((top + 5)),$window_colour" --)
 
 measure() { # appends "ms hwm_kib cpu_ms" of one run to the file named first
@@ -94,8 +96,8 @@ ratio() { # name numerator-file denominator-file
 }
 echo "$(wc -l <"$results/vantrel") runs each: medians (middle half of the runs)"
 echo "                          first frame               peak memory                CPU to first frame"
-report "empty window (a)" "$results/floor"
-report "content floor (d)" "$results/content"
+report "empty window" "$results/floor"
+report "content floor" "$results/content"
 report "vantrel" "$results/vantrel"
 ratio "vantrel / empty window" "$results/vantrel" "$results/floor"
 ratio "vantrel / content floor" "$results/vantrel" "$results/content"

@@ -30,12 +30,16 @@ VANTREL_TEST_PACKAGES=(clang-format shellcheck xvfb openbox xdotool x11-utils wm
   python3-speechd at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin bsdutils x11-xserver-utils
   weston qt6-wayland dbus-bin)
 # The window managers of today's X11 desktops and their Wayland compositors, for the show
-# command's end-to-end tests (grim takes sway's pictures); the X11 ones take about two and a half
-# minutes to install on a fresh machine, so only in CI or with scripts/test --desktops.
-VANTREL_DESKTOP_PACKAGES=(kwin-x11 kwin-style-breeze mutter xfwm4 metacity kwin-wayland sway grim)
-# KWin 6 on X11 (Debian 13 on) leaves its keys to kglobalacceld, a package of its own that KWin
-# does not pull in; Debian 12's KWin 5 brings its kglobalaccel5 with it.
+# command's end-to-end tests, as each desktop's profile names them (its "# Packages:" line, in
+# tests/e2e/desktops/*/); the X11 ones take about two and a half minutes to install on a fresh
+# machine, so only in CI or with scripts/test --desktops. A profile's "# Packages beyond Debian
+# 12:" line names what its desktop needs besides from Debian 13 on.
+vantrel_desktop_packages() { # LINE-START
+  sed -n "s/^# $1: //p" "${BASH_SOURCE[0]%/*}"/../tests/e2e/desktops/*/*.sh | tr ' ' '\n'
+}
 # shellcheck source=/dev/null # the release's own description
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-newer}")" != 12 ]; then
-  VANTREL_DESKTOP_PACKAGES+=(kglobalacceld)
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-newer}")" = 12 ]; then
+  mapfile -t VANTREL_DESKTOP_PACKAGES < <(vantrel_desktop_packages Packages | sort -u)
+else
+  mapfile -t VANTREL_DESKTOP_PACKAGES < <(vantrel_desktop_packages 'Packages\( beyond Debian 12\)\{0,1\}' | sort -u)
 fi

@@ -3,7 +3,8 @@
 # wait they all use. Sourced (the end-to-end tests through tests/e2e/lib.sh); sourced twice, it
 # keeps the tally.
 # `check WHAT COMMAND...` runs one, `checks_done` prints the tally and fails on any;
-# `eventually COMMAND...` waits for a command to succeed.
+# `eventually COMMAND...` waits for a command to succeed; `expect WHAT COMMAND...` is a check
+# that, when it fails, adds what the test's window_seen says of its window.
 check_passes=${check_passes:-0}
 check_failures=${check_failures:-0}
 
@@ -32,6 +33,13 @@ check() { # description, then a command that must succeed
       [ -z "$check_seen" ] || echo "  seen: $check_seen"
     fi
   fi
+}
+
+expect() { # WHAT COMMAND...
+  local what=$1
+  shift
+  step=$what
+  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 
 checks_done() {

@@ -1,6 +1,7 @@
 #include "bevelpanel.h"
 #include "designfont.h"
 #include "menuaccesskeys.h"
+#include "windowdesign.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,13 +29,14 @@ int main(int argc, char *argv[])
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     auto *client = new QWidget;
-    client->setMinimumSize(449, 206);
-    client->resize(450, 207);
+    const QSize size = WindowDesign::ClientSize;
+    client->setMinimumSize(size - QSize(1, 1));
+    client->resize(size);
     scroller->setWidget(client);
     window.setCentralWidget(scroller);
 
     auto *bottom = new BevelPanel(client);
-    bottom->setGeometry(0, 166, 450, 41);
+    bottom->setGeometry(0, size.height() - 41, size.width(), 41);
     for (const auto &[text, x] :
          {std::pair{QStringLiteral("Shuffle"), 115}, std::pair{QStringLiteral("Flip"), 220}}) {
         auto *button = new QPushButton(text, bottom);
@@ -43,7 +45,7 @@ int main(int argc, char *argv[])
         button->setAutoDefault(true);
     }
     auto *top = new BevelPanel(client);
-    top->setGeometry(0, 0, 450, 29);
+    top->setGeometry(0, 0, size.width(), 29);
     for (const auto &[text, x] :
          {std::pair{QStringLiteral("Cards left:"), 8}, std::pair{QStringLiteral("52"), 72},
           std::pair{QStringLiteral("Count:"), 168}, std::pair{QStringLiteral("0"), 208},
@@ -74,7 +76,7 @@ int main(int argc, char *argv[])
     bar->addMenu(QStringLiteral("About"))->addAction(QStringLiteral("About..."));
     assignAccessKeys(bar);
 
-    window.resize(QSize(450, 207) + QSize(0, bar->sizeHint().height()));
+    window.resize(size + QSize(0, bar->sizeHint().height()));
     window.show();
     return app.exec();
 }

@@ -1,3 +1,5 @@
+#include "windowdesign.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -8,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vantrel floor"));
-    window.resize(450, 207);
+    window.resize(WindowDesign::ClientSize);
     window.show();
     return app.exec();
 }

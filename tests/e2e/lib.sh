@@ -12,6 +12,7 @@
 #   marks.sh                 the desktop tests' sessions, one bus each, and their processes
 #   waylandlog.sh            the program's Wayland protocol log, as each libwayland writes it
 #   one-direction.sh         a compositor's maximise in one direction
+#   desktopkeys.sh           GNOME's keys of the test's own, for the desktop profiles
 #   screenreader-session.sh  a headless Orca, and what it said
 lib_dir=${BASH_SOURCE[0]%/*}
 source "$lib_dir/../checks.sh"
@@ -19,6 +20,7 @@ source "$lib_dir/xsession.sh"
 source "$lib_dir/marks.sh"
 source "$lib_dir/waylandlog.sh"
 source "$lib_dir/one-direction.sh"
+source "$lib_dir/desktopkeys.sh"
 source "$lib_dir/screenreader-session.sh"
 
 # The trainer's window as designed (VANTREL_TITLE, VANTREL_CLIENT_WIDTH and _HEIGHT, its client

@@ -7,8 +7,10 @@
 # `marked` lists the marked processes; `end_marked` asks them to end, and makes those that are
 # still there after five seconds.
 # `marks_run_sessions SCRIPT PROGRAM DESKTOP...` runs `SCRIPT --session DESKTOP PROGRAM` for each
-# desktop in a session bus of its own, for 900 s at most (the tests' TIMEOUT allows that much for
-# each), ends what each left behind, and exits with 1 naming the desktops that failed, or 0.
+# desktop in a session bus of its own, for VANTREL_DESKTOP_SESSION_SECONDS at most (the build's
+# bound, from which the tests' time-outs are reckoned too), ends what each left behind, and exits
+# with 1 naming the desktops that failed, or 0.
+# `desktop_profiles DIR` lists the desktops that have a profile (NAME.sh) in DIR.
 
 marks_begin() { # NAME
   export VANTREL_DESKTOP_MARK="vantrel-$1-$$-$EPOCHSECONDS"
@@ -40,10 +42,10 @@ marks_run_sessions() { # SCRIPT PROGRAM DESKTOP...
   for desktop in "$@"; do
     echo "# $desktop"
     # Into a file: a process the bus started may hold a pipe open after the session has ended.
-    timeout -k 5 900 dbus-run-session -- bash "$script" --session "$desktop" "$program" >"$log" 2>&1
+    timeout -k 5 "$VANTREL_DESKTOP_SESSION_SECONDS" dbus-run-session -- bash "$script" --session "$desktop" "$program" >"$log" 2>&1
     code=$?
     cat "$log"
-    [ "$code" -ne 124 ] || echo "FAIL - $desktop: the session ran out of its 900 s and was ended"
+    [ "$code" -ne 124 ] || echo "FAIL - $desktop: the session ran out of its $VANTREL_DESKTOP_SESSION_SECONDS s and was ended"
     end_marked
     [ "$code" -eq 0 ] || failed+=("$desktop")
   done
@@ -54,4 +56,12 @@ marks_run_sessions() { # SCRIPT PROGRAM DESKTOP...
   fi
   echo "passed on: $*"
   exit 0
+}
+
+desktop_profiles() { # DIR
+  local profile
+  for profile in "$1"/*.sh; do
+    profile=${profile##*/}
+    echo "${profile%.sh}"
+  done
 }

@@ -222,10 +222,9 @@ for request in --version --help; do
     cp "$work/out" "$work/out-$request"
   done
 done
-# The name and version as the package states them (given by the build), on one line.
-check "--version prints \"${VANTREL_VERSION_LINE:-Vantrel N.NN}\": $(cat "$work/out---version")" \
-  same "${VANTREL_VERSION_LINE:-$(grep -E '^Vantrel [0-9.]+$' "$work/out---version")}" \
-  cat "$work/out---version"
+# The name and version as the package states them (the build's design.sh), on one line.
+check "--version prints \"$VANTREL_APP_NAME $VANTREL_VERSION\": $(cat "$work/out---version")" \
+  same "$VANTREL_APP_NAME $VANTREL_VERSION" cat "$work/out---version"
 for option in -iconic -maximized "-display NAME" --help --version; do
   check "--help names $option" grep -q -F -e " $option " "$work/out---help"
 done

@@ -8,24 +8,29 @@
 # shuffles and flips at once. The window names itself the trainer; on weston, the window asks
 # to leave each state the compositor's keys put it in, Enter shuffles and flips, and Game, Exit
 # ends the program with code 0.
-# Usage: compositors.sh PATH-TO-vantrel [COMPOSITOR...]   (weston kwin_wayland mutter sway)
+# What sets one compositor apart (how it starts, its frame and keys, the requests it offers, how
+# a user resizes a window there, whether it minimises) is in its profile, wayland/NAME.sh, which
+# this script sources in that compositor's session; the desktop settings below are what a
+# profile may set, and the desktop_ functions it may define.
+# Usage: wayland.sh PATH-TO-vantrel [COMPOSITOR...]   (every profile in wayland/ by default)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per compositor (20).
 #
 # What the window is told and does is read from its Wayland debug log (WAYLAND_DEBUG=client):
 # each configure's size and the length of its list of states (the log shows no more of the
 # list), the window geometry it answers with, and the requests it sends. What it draws is read
 # from a picture of the compositor's output.
+# shellcheck source-path=SCRIPTDIR/.. # the library sources its parts from its own folder
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The program: the first argument, or in a session (--session COMPOSITOR PROGRAM) the third.
 program=$1
 [ "$program" != --session ] || program=$3
-source "$here/lib.sh"
+source "$here/../lib.sh"
 
 if [ "$1" != --session ]; then
   shift
   compositors=("$@")
-  [ ${#compositors[@]} -gt 0 ] || compositors=(weston kwin_wayland mutter sway)
+  [ ${#compositors[@]} -gt 0 ] || mapfile -t compositors < <(desktop_profiles "$here/wayland")
   # The menu bar's height (the font's and Qt's) gives the designed window's: measured on X11,
   # where the window's pixels can be read before any compositor is started, in the designed
   # window with its controls in place.
@@ -44,16 +49,16 @@ compositor=$2
 starts=${VANTREL_DESKTOP_STARTS:-20}
 
 dir=$(mktemp -d)
-chmod 711 "$dir" # sway, which runs as nobody, reaches its own folder inside
 mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
 unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
   DISPLAY
-xvfb='' server='' pid='' portal=''
+xvfb='' server='' pid='' desktop_helpers=()
 stop_all() {
+  local helper
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$XSESSION_ACCESSIBILITY" ] || xsession_end "$XSESSION_ACCESSIBILITY"
-  [ -z "$portal" ] || xsession_end "$portal"
+  for helper in "${desktop_helpers[@]}"; do xsession_end "$helper"; done
   [ -z "$server" ] || xsession_end "$server"
   [ -z "$xvfb" ] || xsession_end "$xvfb"
   rm -rf "$dir"
@@ -65,11 +70,46 @@ fail() { # says why the session cannot go on, and ends it
   checks_done
   exit 1
 }
+[ -r "$here/wayland/$compositor.sh" ] || fail "no profile $here/wayland/$compositor.sh"
 wayland_log_known || fail "the program's Wayland log cannot be read"
 # The accessibility bus, over which the window's figures are read.
 xsession_accessibility "$dir" || fail "no accessibility bus"
 
-if [ "$compositor" != sway ]; then
+# What a compositor's profile may set, and what it is when the profile does not: the size a
+# maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
+# frame included where Qt draws it), where the client area of a maximised window starts in the
+# output, and what the frame Qt draws where the compositor draws none adds to the window's width
+# and height (0,0 where the compositor draws it), with the place of its maximise button as
+# click_title takes it.
+maximised_size='' maximised_origin=''
+# Qt's own frame before Qt 6.8, and from then where no other is asked for: 3 pixels at the
+# sides and at the bottom, a title bar of 30 at the top; its maximise button 37 pixels in from
+# the right. Maximised, it keeps its frame.
+qt_frame=6,33 maximise_button=-37,-15
+# It runs headless: it draws into no window of an X server, which then is not started, and no
+# X pointer or keyboard reaches it.
+desktop_headless=false
+# What a window that asks to start minimised gets: hidden (hides), shown all the same (asks),
+# or no minimising at all (no).
+desktop_minimises=hides
+# Its profile defines:
+#   desktop_start          starts it on $socket (server, its PID; desktop_helpers, what else it
+#                          started, ended with the session), and may set the settings above
+#   output_window          the X window it draws its output into
+#   desktop_requests SIZE  every maximise and fullscreen request it offers, made at SIZE
+#                          (request, refused, title_double_click, one_direction)
+#   desktop_user_resize    a resize as the user makes one there, to 520 x 300 or near it
+# and may define:
+#   desktop_output_ready   what its output needs once it is shown
+#   desktop_shot FILE      its output as a picture, where that is not its X window's
+#   desktop_normal_start   what a normal start shows there before the designed window
+#   desktop_keyboard_checks  the keys' checks once the requests are made (enter_twice,
+#                          enter_after_taken_key)
+socket=$XDG_RUNTIME_DIR/vantrel-compositor
+# shellcheck source=wayland/weston.sh
+source "$here/wayland/$compositor.sh"
+
+if ! $desktop_headless; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
@@ -79,125 +119,26 @@ if [ "$compositor" != sway ]; then
   dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
 fi
 
-# Per compositor: how it starts, its socket, the window it draws its output into, the size a
-# maximised window is told (the output less what the compositor keeps, in window geometry, Qt's
-# frame included where Qt draws it), where the client area of a maximised window starts in the
-# output, and what the frame Qt draws where the compositor draws none adds to the window's width
-# and height (0,0 where the compositor draws it), with the place of its maximise button as
-# click_title takes it.
-socket=$XDG_RUNTIME_DIR/vantrel-compositor
-# Qt's own frame before Qt 6.8, and from then where no other is asked for: 3 pixels at the
-# sides and at the bottom, a title bar of 30 at the top; its maximise button 37 pixels in from
-# the right. Maximised, it keeps its frame.
-qt_frame=6,33 maximise_button=-37,-15
-case $compositor in
-weston)
-  # No panel, whose clock would change the screen by itself, and no key repeat, so that a key
-  # can be held while the program opens a menu.
-  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n[keyboard]\nrepeat-rate=0\n' \
-    >"$dir/weston.ini"
-  weston --backend=x11-backend.so --socket=vantrel-compositor --width=1024 --height=700 \
-    --config="$dir/weston.ini" >"$dir/compositor.log" 2>&1 &
-  output_window() { xdotool search --class "Weston Compositor" 2>/dev/null | head -n 1 | grep .; }
-  maximised_size=1024x700 maximised_origin=3,30
-  ;;
-kwin_wayland)
-  # The installed binary carries a file capability that keeps it from starting here; a plain
-  # copy starts. Shortcuts of the test's own: one-direction maximise and fullscreen, unbound by
-  # default, and Alt+F10 beside Meta+PgUp for maximise, as GNOME has it.
-  cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
-  cat >"$XDG_CONFIG_HOME/kglobalshortcutsrc" <<'EOF'
-[kwin]
-Window Maximize=Meta+PgUp	Alt+F10,Meta+PgUp,Maximize Window
-Window Maximize Vertical=Meta+Shift+V,none,Maximize Window Vertically
-Window Maximize Horizontal=Meta+Shift+H,none,Maximize Window Horizontally
-Window Fullscreen=Meta+Shift+F,none,Make Window Fullscreen
-EOF
-  "$dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
-    --socket vantrel-compositor >"$dir/compositor.log" 2>&1 &
-  output_window() { xwininfo -root -children 2>/dev/null | awk '/"KDE Wayland Compositor/ { print $1; exit }' | grep .; }
-  # Breeze's title bar: 37 pixels in KWin 5, 36 in KWin 6.
-  title=37
-  [[ $("$dir/kwin_wayland" --version 2>/dev/null) != "kwin 6."* ]] || title=36
-  maximised_size=1280x$((800 - title)) maximised_origin=0,$title qt_frame=0,0 maximise_button=-48,-18
-  ;;
-mutter)
-  # GNOME binds no one-direction maximise and no fullscreen: the test's own settings do.
-  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-  cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'EOF'
-[org/gnome/desktop/wm/keybindings]
-maximize-vertically=['<Shift><Super>v']
-maximize-horizontally=['<Shift><Super>h']
-toggle-fullscreen=['<Super>f']
-EOF
-  export GSETTINGS_BACKEND=keyfile
-  mutter --wayland --nested --no-x11 --wayland-display vantrel-compositor \
-    >"$dir/compositor.log" 2>&1 &
-  output_window() { xwininfo -root -children 2>/dev/null | awk '/"mutter"/ { print $1; exit }' | grep .; }
-  maximised_size=800x600 maximised_origin=3,30
-  # A GNOME session, as GNOME has it: from Qt 6.8 Qt's Wayland plugin then draws Adwaita's title
-  # bar (where Qt's plugins have it), with the buttons of GNOME's button layout, read from the
-  # desktop's settings portal; here a layout with a maximise button, as many set it.
-  export XDG_CURRENT_DESKTOP=GNOME
-  "${VANTREL_SETTINGSPORTAL:?the build names it}" appmenu:minimize,maximize,close \
-    >"$dir/portal.log" 2>&1 &
-  portal=$!
-  eventually grep -qs '^ready' "$dir/portal.log" ||
-    fail "no settings portal: $(tail -n 3 "$dir/portal.log")"
-  if [ -e "${VANTREL_QT_PLUGINS:?the build names them}/wayland-decoration-client/libadwaita.so" ]; then
-    # Adwaita's frame: a 1-pixel border at the sides and at the bottom, a title bar of 38 and
-    # its border at the top, its maximise button (second from the right, of 24 pixels with 12
-    # between) centred 59 pixels in from the right and 19 above the client area. Maximised, it
-    # keeps its title bar alone.
-    maximised_origin=0,38 qt_frame=2,40 maximise_button=-59,-19
-  fi
-  ;;
-sway)
-  # sway refuses to run as root: as nobody, headless, in a runtime folder of its own.
-  mkdir -m 700 "$dir/sway"
-  chown 65534:65534 "$dir/sway"
-  printf 'output HEADLESS-1 resolution 1280x800\n' >"$dir/sway.conf"
-  chmod 644 "$dir/sway.conf"
-  XDG_RUNTIME_DIR=$dir/sway HOME=/nonexistent WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_RENDERER=pixman setpriv --reuid=65534 --regid=65534 --clear-groups \
-    sway -c "$dir/sway.conf" >"$dir/compositor.log" 2>&1 &
-  sway_socket() { compgen -G "$dir/sway/wayland-[0-9]" | head -n 1; }
-  eventually sway_socket >/dev/null || fail "sway made no socket; $(tail -n 3 "$dir/compositor.log")"
-  ln -s "$(sway_socket)" "$socket"
-  export SWAYSOCK
-  SWAYSOCK=$(compgen -G "$dir/sway/sway-ipc.*" | head -n 1)
-  output_window() { echo sway; }
-  # Every window is tiled: "maximised" is tiled to the whole output, less sway's title and
-  # border; floating, it has the designed size.
-  maximised_size=1276x773 maximised_origin=2,25 qt_frame=0,0
-  ;;
-*) fail "no such compositor here" ;;
-esac
-server=$!
+desktop_start
 # A compositor coming up on a busy machine takes as long as a few steps.
-[ "$compositor" = sway ] || eventually -n 2 test -S "$socket" ||
+eventually -n 2 test -S "$socket" ||
   fail "no socket within $((2 * VANTREL_WAIT)) s; the end of its output: $(tail -n 5 "$dir/compositor.log")"
 output=$(eventually output_window) || fail "no output window"
 # The output has the X server's keyboard from before the program starts, and keeps it: weston
 # drops the window's keyboard focus whenever its output loses the X focus (as it does when the
 # pointer leaves it while no window has the focus), and a compositor's key pressed then reaches
 # no window.
-if [ "$compositor" != sway ]; then
+if ! $desktop_headless; then
   xdotool windowfocus --sync "$output" 2>/dev/null || fail "its output does not take the keyboard"
 fi
-# weston's X11 backend follows the pointer by its moves from where it last saw it enter the
-# output; the pointer, there since before weston watched, had entered unseen, and clicks landed
-# beside the window. It enters the output once now, from outside.
-if [ "$compositor" = weston ]; then
-  xdotool mousemove 1279 799 mousemove --window "$output" 1 1
-fi
+! declare -F desktop_output_ready >/dev/null || desktop_output_ready
 # The window geometry of the designed window.
 designed=$(vantrel_qt_framed "$VANTREL_MENU_BAR" "${qt_frame%,*}" "${qt_frame#*,}")
 
-# The output as a picture; on sway from the compositor itself.
+# The output as a picture: its X window's, or what its profile takes.
 shot() { # FILE
-  if [ "$compositor" = sway ]; then
-    WAYLAND_DISPLAY=$socket timeout 10 grim "$1" 2>/dev/null
+  if declare -F desktop_shot >/dev/null; then
+    desktop_shot "$1"
   else
     timeout 10 import -silent -window "$output" "png:$1" 2>/dev/null
   fi
@@ -250,12 +191,6 @@ controls_in_place() { # the card back at its place in the maximised client area
   expected=$((${maximised_origin%,*} + ${back_offset%,*})),$((${maximised_origin#*,} + ${back_offset#*,}))
   measured_back=$(back_at) || measured_back=none
   [ "$measured_back" = "$expected" ]
-}
-expect() { # WHAT COMMAND...: a check that, failing, says what the window was last seen as
-  local what=$1
-  shift
-  step=$what
-  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
 }
 # Told a size larger than WxH since a line of the log.
 grew_since() { # LINE WxH
@@ -376,64 +311,18 @@ one_direction() { # NAME SIZE KEYS
   one_direction_check "$compositor" "$log" "${2/x/, }" keys "$3"
 }
 
-# A resize by the user, where the compositor lets the test make one: to 520 x 300 or near it.
-user_resize() {
-  case $compositor in
-  weston)
-    # Qt's frame: its bottom right corner dragged, once Qt has asked the compositor to resize.
-    local mark
-    mark=$(lines)
-    xdotool mousemove --window "$output" $((${origin%,*} + 451)) $((${origin#*,} + 226)) mousedown 1
-    eventually since "$mark" "$(wayland_object xdg_toplevel)\.resize(" || { xdotool mouseup 1; return 1; }
-    for _ in 1 2 3 4 5; do xdotool mousemove_relative --sync 14 15; done
-    xdotool mouseup 1
-    ;;
-  kwin_wayland)
-    # KWin's scripting sets the frame's size, which reaches the window as a user's drag does
-    # (its keyboard resize did not reach a window in this nested KWin).
-    cat >"$dir/resize.js" <<'EOF'
-var window = workspace.activeWindow || workspace.activeClient; // KWin 6 || KWin 5
-var frame = window.frameGeometry;
-window.frameGeometry = {x: frame.x, y: frame.y, width: frame.width + 70,
-                        height: frame.height + 75};
-EOF
-    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-      --method org.kde.kwin.Scripting.loadScript "$dir/resize.js" vantrel-resize >/dev/null &&
-      gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-        --method org.kde.kwin.Scripting.start >/dev/null
-    ;;
-  mutter)
-    # The compositor's keyboard resize: Alt+F8, the arrows, Enter.
-    local mark
-    mark=$(lines)
-    keys alt+F8
-    # The compositor takes the keyboard for its resize (mutter says so; KWin may not).
-    eventually since "$mark" "$(wayland_object wl_keyboard)\.leave" || true
-    xdotool key Right Right Right Right Right Right Right Down Down Down Down Down Down Down Return
-    ;;
-  sway) sway_do resize set 520 300 ;;
-  esac
-}
-
-sway_do() { swaymsg "[pid=$pid] $*" >/dev/null; } # a command to sway for the window
-
-# A normal start: the designed size; on sway tiled, and floating at the designed size.
+# A normal start: the designed size (what the compositor shows before, where its profile says).
 start
 check "$compositor: the window is the trainer's ($VANTREL_APP_ID)" eventually app_id
 # The compositors' keys act on the window with the keyboard; weston may hand it out only on a
 # click into the window: once the window is drawn, a window without it is clicked into.
-if [ "$compositor" != sway ]; then
+if ! $desktop_headless; then
   origin=$(eventually client_origin) || fail "the window is not drawn: no card back on the output"
   has_keyboard ||
     xdotool mousemove --window "$output" $((${origin%,*} + 300)) $((${origin#*,} + 100)) click 1
   expect "$compositor: the window has the keyboard" eventually has_keyboard
 fi
-if [ "$compositor" = sway ]; then
-  expect "$compositor: a normal start tiles the window at $maximised_size" \
-    eventually at "$maximised_size"
-  request "swaymsg fullscreen, tiled," "$maximised_size" sway_do fullscreen enable
-  sway_do floating toggle
-fi
+! declare -F desktop_normal_start >/dev/null || desktop_normal_start
 expect "$compositor: a normal start shows the window at $designed" eventually at "$designed"
 
 resized() { local now; now=$(geometry); [ -n "$now" ] && [ "$now" != "$designed" ]; }
@@ -441,7 +330,7 @@ resized() { local now; now=$(geometry); [ -n "$now" ] && [ "$now" != "$designed"
 for round in designed user; do
   if [ "$round" = user ]; then
     mark=$(lines)
-    user_resize
+    desktop_user_resize
     if eventually resized; then
       settled() { at "$(geometry)"; } # the compositor's last configure agrees
       eventually settled
@@ -454,36 +343,7 @@ for round in designed user; do
   else
     size=$designed
   fi
-  case $compositor in
-  weston)
-    request "super+shift+m (maximise)" "$size" keys super+shift+m
-    refused unset_maximized
-    request "super+shift+f (fullscreen)" "$size" keys super+shift+f
-    refused unset_fullscreen
-    title_double_click "$size"
-    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
-    ;;
-  kwin_wayland)
-    request "Meta+PgUp (maximise)" "$size" keys super+Page_Up
-    request "Meta+Shift+F (fullscreen)" "$size" keys super+shift+f
-    request "a title-bar double-click" "$size" click_title 200 -18 2
-    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
-    one_direction "Meta+Shift+V (maximise vertically)" "$size" super+shift+v
-    one_direction "Meta+Shift+H (maximise horizontally)" "$size" super+shift+h
-    ;;
-  mutter)
-    request "Super+Up (maximise)" "$size" keys super+Up
-    request "Alt+F10 (maximise)" "$size" keys alt+F10
-    request "Super+F (fullscreen)" "$size" keys super+f
-    title_double_click "$size"
-    request "the title-bar maximise button" "$size" click_title ${maximise_button/,/ }
-    one_direction "Shift+Super+V (maximise vertically)" "$size" super+shift+v
-    one_direction "Shift+Super+H (maximise horizontally)" "$size" super+shift+h
-    ;;
-  sway)
-    request "swaymsg fullscreen" "$size" sway_do fullscreen enable
-    ;;
-  esac
+  desktop_requests "$size"
 done
 
 # Enter twice, each seen to change the screen: a shuffle, then a flip, each also read as a
@@ -503,43 +363,16 @@ enter_twice() { # CHECK SHUFFLE-WORDS FLIP-WORDS: CHECK is check or expect
 }
 
 # A key combination the compositor takes leaves the keyboard where it was: Enter shuffles and
-# flips at once (point 5 of the issue). Where the compositor takes Alt+F10 and hands the window
-# the Alt press and release, and F10's release without its press.
-case $compositor in
-kwin_wayland | mutter)
+# flips at once. Where the compositor takes Alt+F10 and hands the window the Alt press and
+# release, and F10's release without its press.
+enter_after_taken_key() { # KEYS: keys that maximise, which the window undoes
   mark=$(lines)
-  keys alt+F10
+  keys "$1"
   eventually since "$mark" 'unset_maximized' && eventually at "$size"
   mark=$(lines)
-  enter_twice expect "after Alt+F10, Enter shuffles at once" "and Enter flips"
-  ;;
-weston)
-  enter_twice check "Enter shuffles: the screen changes" "Enter flips: a flip draws"
-  # The compositor grants a menu its grab only while the key that opened it is held: Alt+G
-  # stays down until the menu is open, as a person's fingers do. The pointer rests outside the
-  # output: one that enters the window as a menu opens moves Qt's highlight off its first item.
-  xdotool mousemove 1279 799
-  mark=$(lines)
-  eventually has_keyboard
-  xdotool keydown alt+g
-  # Open: the compositor has placed it and not dismissed it.
-  menu_open() { since "$mark" "$(wayland_event xdg_popup.configure)" && ! since "$mark" 'popup_done'; }
-  check "$compositor: Alt+G opens the Game menu (libwayland $WAYLAND_VERSION's log)" \
-    eventually menu_open
-  xdotool keyup alt+g
-  xdotool key e # Exit
-  ended() {
-    seen "the program still runs; its keys and popups since Alt+G:
-$(tail -n +"$mark" "$log" | grep -E 'wl_keyboard|popup|wl_pointer')"
-    ! kill -0 "$pid" 2>/dev/null
-  }
-  check "$compositor: and E, Exit, ends it" eventually ended
-  wait "$pid"
-  code=$?
-  pid=
-  check "$compositor: with code 0 ($code)" [ "$code" -eq 0 ]
-  ;;
-esac
+  enter_twice expect "after ${1^}, Enter shuffles at once" "and Enter flips"
+}
+! declare -F desktop_keyboard_checks >/dev/null || desktop_keyboard_checks
 stop
 
 # Maximised starts: maximised, staying so, with the controls at their places.
@@ -558,23 +391,17 @@ check "$compositor: -maximized opened maximised in $opened of $starts starts" [ 
 
 # A minimised start. Wayland tells a window nothing of being minimised: what can be seen is
 # that it asked to be, and that the compositor does not show it.
-case $compositor in
-sway) echo "  $compositor: no minimising: -iconic starts as any window" ;;
-weston)
-  # weston's shell takes the request and shows the window all the same.
+if [ "$desktop_minimises" = no ]; then
+  echo "  $compositor: no minimising: -iconic starts as any window"
+else
   start -iconic
   expect "$compositor: -iconic asks the compositor to minimise the window" \
     eventually grep -q 'set_minimized()' "$log"
+  if [ "$desktop_minimises" = hides ]; then
+    drawn_but_hidden() { grep -q 'commit()' "$log" && ! back_at >/dev/null; }
+    expect "$compositor: and the window is not shown" eventually drawn_but_hidden
+  fi
   stop
-  ;;
-*)
-  start -iconic
-  expect "$compositor: -iconic asks the compositor to minimise the window" \
-    eventually grep -q 'set_minimized()' "$log"
-  drawn_but_hidden() { grep -q 'commit()' "$log" && ! back_at >/dev/null; }
-  expect "$compositor: and the window is not shown" eventually drawn_but_hidden
-  stop
-  ;;
-esac
+fi
 
 checks_done

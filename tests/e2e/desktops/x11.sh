@@ -7,23 +7,28 @@
 # configuration where it has none by default), a double-click on the title bar, the maximise
 # button where it draws one and its window menu; each must end at the size before, and the
 # window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds. The
-# window opens with its controls at their designed places and names its desktop entry; on
-# openbox every request is seen to reach the window, and the About box is fixed in size.
-# Usage: desktops.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (openbox kwin_x11 mutter xfwm4 metacity)
+# window opens with its controls at their designed places and names its desktop entry; where a
+# window manager takes every state asked for, every request is seen to reach the window, and
+# where its profile says so, the About box is fixed in size.
+# What sets one window manager apart (how it starts, its keys, its title bar and window menu,
+# what it refuses) is in its profile, x11/NAME.sh, which this script sources in that window
+# manager's session; the desktop_ settings below are what a profile may set.
+# Usage: x11.sh PATH-TO-vantrel [WINDOW-MANAGER...]   (every profile in x11/ by default)
 # VANTREL_DESKTOP_STARTS sets the number of maximised starts per window manager (20);
 # VANTREL_FRAMEWATCH the measuring tool (the build's tests/vantrel-framewatch by default).
+# shellcheck source-path=SCRIPTDIR/.. # the library sources its parts from its own folder
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # The program: the first argument, or in a session (--session MANAGER PROGRAM) the third.
 program=$1
 [ "$program" != --session ] || program=$3
-source "$here/lib.sh"
+source "$here/../lib.sh"
 
 if [ "$1" != --session ]; then
   shift
   managers=("$@")
   export VANTREL_FRAMEWATCH=${VANTREL_FRAMEWATCH:-$(dirname "$program")/../tests/vantrel-framewatch}
-  [ ${#managers[@]} -gt 0 ] || managers=(openbox kwin_x11 mutter xfwm4 metacity)
+  [ ${#managers[@]} -gt 0 ] || mapfile -t managers < <(desktop_profiles "$here/x11")
   # Everything a session starts carries this mark, also what its bus starts for it (KWin's
   # kglobalaccel5), which outlives the bus and holds its output open: ended by it afterwards.
   marks_begin desktops
@@ -32,6 +37,7 @@ fi
 
 # One window manager's session, inside its own bus.
 manager=$2
+[ -r "$here/x11/$manager.sh" ] || { echo "FAIL - $manager: no profile $here/x11/$manager.sh"; exit 1; }
 starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
 large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
@@ -52,11 +58,12 @@ mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
   WAYLAND_DISPLAY
-xvfb='' wm='' pid='' accel=''
+xvfb='' wm='' pid='' desktop_helpers=()
 stop_all() {
+  local helper
   [ -z "$pid" ] || xsession_end "$pid"
   [ -z "$wm" ] || xsession_end "$wm"
-  [ -z "$accel" ] || xsession_end "$accel"
+  for helper in "${desktop_helpers[@]}"; do xsession_end "$helper"; done
   [ -z "$xvfb" ] || xsession_end "$xvfb"
   rm -rf "$dir"
 }
@@ -72,83 +79,25 @@ export DISPLAY
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
 
-# The keys a person presses to maximise, each window manager's own. Where one has no key by
-# default for a kind of maximising, its configuration here binds one (Super+V vertically,
-# Super+H horizontally, Super+F fullscreen; openbox binds none by default and gets all four).
-config=$HOME/.config
-case $manager in
-openbox)
-  keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
-    "fullscreen:alt+F11")
-  mkdir -p "$config/openbox"
-  sed 's|<keyboard>|&\
-  <keybind key="A-F10"><action name="ToggleMaximize"/></keybind>\
-  <keybind key="W-v"><action name="ToggleMaximize"><direction>vertical</direction></action></keybind>\
-  <keybind key="W-h"><action name="ToggleMaximize"><direction>horizontal</direction></action></keybind>\
-  <keybind key="A-F11"><action name="ToggleFullscreen"/></keybind>|' /etc/xdg/openbox/rc.xml \
-    >"$config/openbox/rc.xml"
-  ;;
-kwin_x11)
-  keys=("maximise:super+Prior" "maximise vertically:super+v" "maximise horizontally:super+h"
-    "fullscreen:super+f")
-  mkdir -p "$config"
-  cat >"$config/kglobalshortcutsrc" <<'EOF'
-[kwin]
-Window Fullscreen=Meta+F,none,Make Window Fullscreen
-Window Maximize Horizontal=Meta+H,none,Maximize Window Horizontally
-Window Maximize Vertical=Meta+V,none,Maximize Window Vertically
-EOF
-  # KWin 6 on X11 hands its keys to kglobalacceld, which no bus starts (KWin 5's kglobalaccel5
-  # the bus did): started here, before KWin registers its keys with it.
-  accel_daemon=$(dpkg-query -L kglobalacceld 2>/dev/null | grep '/libexec/kglobalacceld$')
-  if [ -n "$accel_daemon" ]; then
-    "$accel_daemon" >"$dir/accel.log" 2>&1 &
-    accel=$!
-    accel_ready() {
-      dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null | grep -q true
-    }
-    if ! eventually accel_ready; then
-      echo "FAIL - kglobalacceld did not come up within $VANTREL_WAIT s; the end of its output:"
-      tail -n 10 "$dir/accel.log" | sed 's/^/  | /'
-      exit 1
-    fi
-  fi
-  ;;
-mutter | metacity)
-  keys=("toggle maximised:alt+F10" "maximise:super+Up" "maximise vertically:super+v"
-    "maximise horizontally:super+h" "fullscreen:super+f")
-  export GSETTINGS_BACKEND=keyfile
-  mkdir -p "$config/glib-2.0/settings"
-  cat >"$config/glib-2.0/settings/keyfile" <<'EOF'
-[org/gnome/desktop/wm/keybindings]
-maximize-vertically=['<Super>v']
-maximize-horizontally=['<Super>h']
-toggle-fullscreen=['<Super>f']
-EOF
-  ;;
-xfwm4)
-  keys=("maximise:alt+F10" "maximise vertically:super+v" "maximise horizontally:super+h"
-    "fullscreen:alt+F11")
-  mkdir -p "$config/xfce4/xfconf/xfce-perchannel-xml"
-  cat >"$config/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml" <<'EOF'
-<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfce4-keyboard-shortcuts" version="1.0">
-  <property name="xfwm4" type="empty">
-    <property name="default" type="empty">
-      <property name="&lt;Super&gt;v" type="string" value="maximize_vert_key"/>
-      <property name="&lt;Super&gt;h" type="string" value="maximize_horiz_key"/>
-    </property>
-  </property>
-</channel>
-EOF
-  ;;
-esac
-case $manager in
-mutter) command=(mutter --x11 --replace) ;;
-*) command=("$manager") ;;
-esac
-"${command[@]}" >"$dir/wm.log" 2>&1 &
+# What a window manager's profile may set, and what it is when the profile does not.
+desktop_command=("$manager") # how it starts
+# The keys a person presses to maximise, each as WHAT:KEYS. Where a window manager has no key
+# by default for a kind of maximising, its profile binds one in its configuration (Super+V
+# vertically, Super+H horizontally, Super+F or Alt+F11 fullscreen).
+desktop_keys=()
+desktop_maximise_button=''       # where it draws one: "RIGHT DOWN" from the frame's top right
+desktop_window_menu=()           # the item that maximises in its window menu: ITEM KEYS...
+desktop_refuses_maximise=false   # it honours the window's "no maximise" hint
+desktop_lists_actions_late=false # its allowed actions follow the hint only at its next change
+desktop_sets_every_state=false   # it sets every state a client asks for
+desktop_about_box=false          # the About box's own checks run under it
+# desktop_prepare, when a profile defines it, writes the window manager's configuration under
+# $HOME and starts what it needs besides (their PIDs in desktop_helpers, ended with the
+# session), before the window manager starts; it fails when something did not come up.
+# shellcheck source=x11/openbox.sh
+source "$here/x11/$manager.sh"
+if declare -F desktop_prepare >/dev/null && ! desktop_prepare; then exit 1; fi
+"${desktop_command[@]}" >"$dir/wm.log" 2>&1 &
 wm=$!
 wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 step="$manager starts"
@@ -202,14 +151,6 @@ controls() {
     awk -F'[,:]' '/\(0,0,0\)/ { print $1; exit }')"
 }
 
-# A check that, when it fails, says what the window was last seen as.
-expect() { # WHAT COMMAND...
-  local what=$1
-  shift
-  step=$what
-  if "$@"; then check "$what" true; else check "$what; last seen: $(window_seen)" false; fi
-}
-
 program_log=$dir/program.log
 start() { # starts the program with the given arguments; sets pid and win
   vantrel_start "$@" || exit 1
@@ -231,15 +172,14 @@ expect "$manager: a normal start shows the window at $designed_size" \
   eventually normal_at "$designed_size"
 designed=$(eventually controls) || designed="none"
 check "$manager: the card back stands at its place ($designed)" [ "$designed" != none ]
-case $manager in
-mutter | xfwm4 | metacity)
+if $desktop_refuses_maximise; then
   check "$manager: maximise is not offered ($(allowed))" \
     bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
-  ;;
-esac
+fi
 # Counts the changes of the window manager's state while a request runs: the state put on and
 # taken off again is two, so that a request that never reached the window cannot pass as undone
-# (openbox takes every one). Events, not the property's value, which may already be back.
+# (where the window manager takes every one). Events, not the property's value, which may
+# already be back.
 spy_start() {
   timeout $((4 * VANTREL_WAIT)) stdbuf -oL xev -id "$win" -event property >"$dir/spy" 2>/dev/null &
   spy_pid=$!
@@ -267,9 +207,9 @@ resized_to() { # SIZE
 for size in "$designed_size" 520x300; do
   expect "$manager: the user's resize to $size takes" eventually -n 1/3 resized_to "$size"
   for request in maximized_horz maximized_vert maximized_vert,maximized_horz fullscreen; do
-    [ "$manager" != openbox ] || spy_start
+    ! $desktop_sets_every_state || spy_start
     wmctrl -i -r "$win" -b add,"$request"
-    if [ "$manager" = openbox ]; then
+    if $desktop_sets_every_state; then
       check "$manager: the request for $request at $size reached the window" eventually spy_saw
       spy_stop
     fi
@@ -321,11 +261,11 @@ menu_opened() { [ "$(others)" != "$1" ]; }
 
 # A request as a person makes it, with the window focused; the window must end at the size it
 # had before in the normal state, and must not stay at another size for more than large_ms.
-# mutter, xfwm4 and metacity may refuse a maximise (they honour the window's "no maximise"); a
-# request no window manager refuses (any on openbox and KWin, fullscreen on all) is made again
-# until it is seen, as a person does when the desktop has not taken the first one.
+# A window manager that honours the window's "no maximise" may refuse a maximise; a request no
+# window manager refuses (any where the hint is ignored, fullscreen on all) is made again until
+# it is seen, as a person does when the desktop has not taken the first one.
 may_refuse() { # WHAT
-  [[ $manager =~ ^(mutter|xfwm4|metacity)$ && $1 != *ullscreen* ]]
+  $desktop_refuses_maximise && [[ $1 != *ullscreen* ]]
 }
 # How long the window took to ask for the state to be dropped, in the watch's log: from the
 # first thing the watch saw of the change (the state, a size or a frame), or from the window
@@ -378,35 +318,28 @@ asked() { # WHAT COMMAND...
 
 # Each request a person makes, at a size the user chose.
 expect "$manager: the user's resize to 520x300 takes" eventually -n 1/3 resized_to 520x300
-for key in "${keys[@]}"; do
+for key in "${desktop_keys[@]}"; do
   asked "${key%%:*} (${key#*:})" xdotool key "${key#*:}"
 done
 asked "a double-click on the title bar" double_click_title
-case $manager in
-openbox)
-  # Its maximise button maximises with the left button, vertically with the middle one and
-  # horizontally with the right one; the window menu's Maximize is the fourth item from its end.
+# The maximise button: the left mouse button maximises, the middle one vertically and the right
+# one horizontally (openbox, KWin).
+if [ -n "$desktop_maximise_button" ]; then
   for button in 1 2 3; do
-    asked "the maximise button, mouse button $button" click_button 27 8 "$button"
+    # shellcheck disable=SC2086 # RIGHT DOWN
+    asked "the maximise button, mouse button $button" click_button $desktop_maximise_button "$button"
   done
-  asked "the window menu's Maximize (alt+space)" menu alt+space Up Up Up Up Return
-  ;;
-kwin_x11)
-  for button in 1 2 3; do
-    asked "the maximise button, mouse button $button" click_button 54 21 "$button"
-  done
-  asked "the window menu's Maximize (alt+F3)" menu alt+F3 x
-  ;;
-xfwm4)
-  # Its window menu greys Maximize out, but offers Fullscreen, fourth from its end.
-  asked "the window menu's Fullscreen (alt+space)" menu alt+space Up Up Up Up Return
-  ;;
-esac
+fi
+if [ ${#desktop_window_menu[@]} -gt 0 ]; then
+  asked "the window menu's ${desktop_window_menu[0]} (${desktop_window_menu[1]})" \
+    menu "${desktop_window_menu[@]:1}"
+fi
 check "$manager: the window's class names the desktop entry's StartupWMClass" \
   grep -qx "StartupWMClass=$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"/\1/')" \
   "$VANTREL_DESKTOP_ENTRY"
-if [ "$manager" = openbox ]; then
-  # The About box is fixed in size: openbox offers no maximise for it, and undoes a fullscreen.
+if $desktop_about_box; then
+  # The About box is fixed in size: the window manager offers no maximise for it, and a
+  # fullscreen is undone.
   xsession_activate "$win"
   check "$manager: Alt+A opens the About menu" vantrel_open_menu alt+a
   xdotool key Return
@@ -414,9 +347,10 @@ if [ "$manager" = openbox ]; then
   check "$manager: and Enter on its item the About box" [ -n "$about" ]
   check "$manager: the About box allows no maximising" \
     bash -c "! xprop -id '$about' _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+  about_width=$(xwininfo -id "$about" | awk '/Width:/ { print $2 }')
   wmctrl -i -r "$about" -b add,fullscreen
-  check "$manager: and a fullscreen request is undone" eventually bash -c \
-    "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: 298'"
+  check "$manager: and a fullscreen request is undone, back to its width of $about_width" eventually bash -c \
+    "xprop -id '$about' _NET_WM_STATE | grep -vq FULLSCREEN && xwininfo -id '$about' | grep -q 'Width: $about_width\$'"
   xdotool key Return
   check "$manager: Enter closes it" eventually vantrel_no_about
 fi
@@ -439,17 +373,13 @@ for i in $(seq "$starts"); do
     expect "$manager: restored, the maximised start returns to $designed_size" \
       eventually normal_at "$designed_size"
     expect "$manager: restored, the window's hints offer no maximise again" eventually hint_back
-    case $manager in
-    mutter | metacity)
+    if $desktop_lists_actions_late; then
+      # What it lists until its next change of the window's state is noted.
+      echo "  note: $manager lists [$(allowed | sed 's/_NET_WM_ACTION_//g')] after the restore"
+    elif $desktop_refuses_maximise; then
       expect "$manager: once restored, maximise is not offered" \
         eventually bash -c "! xprop -id $win _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
-      ;;
-    xfwm4)
-      # xfwm4 follows the hint at once, but publishes its list of allowed actions again only
-      # at its next change of the window's state: what it lists until then is noted.
-      echo "  note: xfwm4 lists [$(allowed | sed 's/_NET_WM_ACTION_//g')] after the restore"
-      ;;
-    esac
+    fi
     wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
     expect "$manager: once restored, a maximise request ends at $designed_size" \
       eventually normal_at "$designed_size"
