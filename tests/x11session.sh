@@ -46,11 +46,11 @@ eventually test -s "$dir/display" || fail "the X server (Xvfb)" "$dir/xvfb.log"
 DISPLAY=":$(head -n 1 "$dir/display")"
 export DISPLAY
 
-case $manager in
-mutter) command=(mutter --x11 --replace) ;;
-*) command=("$manager") ;;
-esac
-"${command[@]}" >"$dir/wm.log" 2>&1 &
+# Started as the desktop's profile for the end-to-end tests says.
+desktop_command=("$manager")
+# shellcheck source=/dev/null # one of the profiles
+source "${BASH_SOURCE[0]%/*}/e2e/desktops/x11/$manager.sh"
+"${desktop_command[@]}" >"$dir/wm.log" 2>&1 &
 wm=$!
 # A window manager marks the root window once it manages the screen.
 wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
