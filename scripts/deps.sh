@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the package lists are for the scripts that source this
-# Installs the Debian packages named in the arguments that are not installed yet.
-# Sourced by scripts/run and scripts/test.
+# Installs the Debian packages named in the arguments that are not installed yet, waiting up to
+# a quarter of an hour for another apt or dpkg on the machine to finish.
+# Sourced by scripts/run, scripts/test and scripts/windows-qt.
 vantrel_install_missing() {
   local missing=()
   local pkg
@@ -11,8 +12,8 @@ vantrel_install_missing() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 VANTREL_BUILD_PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libxcb1-dev)
@@ -43,3 +44,9 @@ if [ "$(. /etc/os-release && echo "${VERSION_ID:-newer}")" = 12 ]; then
 else
   mapfile -t VANTREL_DESKTOP_PACKAGES < <(vantrel_desktop_packages 'Packages\( beyond Debian 12\)\{0,1\}' | sort -u)
 fi
+# The Windows build: Debian's MinGW-w64 with posix threads (Qt needs std::thread), Qt's host
+# tools of the version whose source is built for Windows, dpkg-source to unpack that source;
+# wine (64-bit only) runs the tests, with wine's fonts and Liberation for Windows' core fonts;
+# nsis makes the installer.
+VANTREL_WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
+  qt6-base-dev-tools wine wine64 fonts-wine fonts-liberation nsis xvfb xauth)

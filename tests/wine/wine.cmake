@@ -1,0 +1,13 @@
+# Tests cross-built for Windows run under wine (CMAKE_CROSSCOMPILING_EMULATOR), in a wine prefix
+# of the build's own, which the first test makes: the user's ~/.wine is neither used nor changed.
+set(VANTREL_WINEPREFIX ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
+add_test(NAME wineprefix COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prefix.sh ${VANTREL_WINEPREFIX})
+set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix LABELS unit TIMEOUT 300)
+
+# Wine passes no QT_* variable on; WINEQT_* arrives as QT_*: QtTest writes its results to the
+# debugger's channel unless told to use stderr.
+function(vantrel_run_in_wine name)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineprefix)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${VANTREL_WINEPREFIX}
+               WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1)
+endfunction()
