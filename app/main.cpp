@@ -3,19 +3,17 @@
 #include "lazyiconstyle.h"
 #include "maximizelock.h"
 #include "ownpicture.h"
+#include "platformstart.h"
 #include "productinfo.h"
-#include "startupenvironment.h"
 #include "startupmessages.h"
 #include "uabout.h"
 #include "ucounting.h"
 #include "uniformrandom.h"
-#include "x11display.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
-#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -24,20 +22,16 @@ int main(int argc, char *argv[])
     // Answered before anything else: no window, no display, and the environment left unjudged.
     switch (commandLine.request) {
     case CommandLine::Request::Help:
-        std::fputs(CommandLine::usage(QLatin1String(ProductInfo::Name)).toLocal8Bit().constData(),
-                   stdout);
+        PlatformStart::answer(CommandLine::usage(QLatin1String(ProductInfo::Name)));
         return 0;
     case CommandLine::Request::Version:
-        std::printf("%s %s\n", ProductInfo::Name, ProductInfo::Version);
+        PlatformStart::answer(QStringLiteral("%1 %2\n").arg(QLatin1String(ProductInfo::Name),
+                                                            QLatin1String(ProductInfo::Version)));
         return 0;
     case CommandLine::Request::Window:
         break;
     }
-    StartupEnvironment::prepare(commandLine, TFCounting::ClientSize);
-    StartupMessages::hold([] {
-        return X11Display::whyNotStarted(qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                         qEnvironmentVariable("DISPLAY"));
-    });
+    PlatformStart::prepare(commandLine, TFCounting::ClientSize);
     int toolkitArgc = 1; // Qt gets the program's name alone
     QApplication app(toolkitArgc, argv);
     StartupMessages::release();
@@ -63,6 +57,6 @@ int main(int argc, char *argv[])
     TFCounting window(std::make_unique<UniformRandom>());
     connectAboutBox(window);
     auto *lock = new MaximizeLock(&window); // owned by the window
-    lock->show(commandLine.showCommand);
+    lock->show(PlatformStart::showCommand(commandLine));
     return QApplication::exec();
 }

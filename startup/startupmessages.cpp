@@ -1,11 +1,10 @@
 #include "startupmessages.h"
 
+#include "platformstart.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -46,10 +45,8 @@ bool isAboutTheRuntimeFolderSetAside(const QString &text)
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        StartupMessages::writeLine(held().whyNotStarted());
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        PlatformStart::fail(held().whyNotStarted());
     if (!isAboutTheRuntimeFolderSetAside(text))
         held().messages.push_back(
             {type, context.file, context.line, context.function, context.category, text});
@@ -76,9 +73,4 @@ void StartupMessages::release()
                                          orNull(message.function), orNull(message.category));
         qt_message_output(message.type, context, message.text);
     }
-}
-
-void StartupMessages::writeLine(const QString &line)
-{
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.toLocal8Bit().constData());
 }

@@ -1,5 +1,9 @@
 #include "announcer.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "notificationspeech.h"
+#endif
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessible>
 #else
@@ -45,9 +49,6 @@ void Announcer::say(const QString &text)
         setAccessibleName(text);
         return;
     }
-    // Hidden, renamed and shown again: the screen reader reads a notification as it appears.
-    hide();
-    setAccessibleName(text);
-    show();
+    speakNotification(this, text);
 }
 #endif

@@ -1,13 +1,16 @@
-# Tests cross-built for Windows run under wine (CMAKE_CROSSCOMPILING_EMULATOR), in a wine prefix
-# of the build's own, which the first test makes: the user's ~/.wine is neither used nor changed.
+# Tests cross-built for Windows run under wine, each in an X server of its own (run.sh), in a
+# wine prefix of the build's own, which the first test makes: the user's ~/.wine is neither used
+# nor changed. They share the prefix and its wineserver, so they run one at a time.
 set(VANTREL_WINEPREFIX ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/run.sh)
 add_test(NAME wineprefix COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prefix.sh ${VANTREL_WINEPREFIX})
-set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix LABELS unit TIMEOUT 300)
+set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix LABELS unit TIMEOUT 300
+                                           RUN_SERIAL TRUE)
 
 # Wine passes no QT_* variable on; WINEQT_* arrives as QT_*: QtTest writes its results to the
 # debugger's channel unless told to use stderr.
 function(vantrel_run_in_wine name)
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineprefix)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wineprefix RUN_SERIAL TRUE)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${VANTREL_WINEPREFIX}
                WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1)
 endfunction()

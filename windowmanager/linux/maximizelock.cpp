@@ -1,5 +1,6 @@
 #include "maximizelock.h"
 
+#include "windowbuttons.h"
 #include "x11windowmanager.h"
 
 #include <QEvent>
@@ -14,14 +15,7 @@ constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 MaximizeLock::MaximizeLock(QWidget *window) : QObject(window), m_window(window)
 {
-    // The window keeps the buttons it asked for, less maximise; one that asked for none gets
-    // the usual ones.
-    Qt::WindowFlags flags = m_window->windowFlags();
-    if (!(flags & Qt::CustomizeWindowHint))
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    m_window->setWindowFlags(flags &
-                             ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    takeAwayMaximizeButtons(m_window);
     m_window->installEventFilter(this);
     if (X11WindowManager::isRunning()) {
         m_x11 = new X11WindowManager(m_window, this);

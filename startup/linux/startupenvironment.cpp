@@ -1,6 +1,5 @@
 #include "startupenvironment.h"
 
-#include "startupmessages.h"
 #include "x11display.h"
 
 #include <QFile>
@@ -47,7 +46,7 @@ StartupEnvironment::StartupEnvironment(const CommandLine &commandLine, const Var
     keepQtFromMakingARuntimeFolder();
 }
 
-void StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSize)
+QStringList StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSize)
 {
     // Read one by one: Qt's copy of the whole environment would cost start-up more memory than
     // the few variables judged here.
@@ -72,8 +71,7 @@ void StartupEnvironment::prepare(const CommandLine &commandLine, QSize clientSiz
         else if (!given.contains(key) || given.value(key) != judged.value(key))
             qputenv(name, judged.value(key).toLocal8Bit());
     }
-    for (const QString &notice : startup.m_notices)
-        StartupMessages::writeLine(notice);
+    return startup.m_notices;
 }
 
 void StartupEnvironment::checkScaleFactor()

@@ -26,9 +26,9 @@ public:
     StartupEnvironment(const CommandLine &commandLine, const Variables &environment);
 
     // Judges this process's environment with its command line, for a window whose client area
-    // is clientSize at scale 1, makes the environment the judged one, and writes a line to
-    // stderr for each setting it sets aside.
-    static void prepare(const CommandLine &commandLine, QSize clientSize);
+    // is clientSize at scale 1, and makes the environment the judged one. Returns a line for
+    // each setting it set aside.
+    static QStringList prepare(const CommandLine &commandLine, QSize clientSize);
 
     // Lowers a scale (QT_SCALE_FACTOR, or fonts at QT_FONT_DPI) that would make the window's
     // client area, clientSize at scale 1, larger than a screen of this many pixels to the
