@@ -65,6 +65,9 @@ QImage narrowMenuBar(QStyle *style)
 
 void TestLazyIconStyle::aMenuBarIsMadeWithoutImagePlugins()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' Qt is built static here: it has no image-format plugin to load");
+#endif
     QVERIFY2(!imagePluginLoaded(), "an image-format plugin was loaded before the test began");
     QApplication::setStyle(new LazyIconStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     {

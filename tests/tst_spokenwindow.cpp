@@ -98,8 +98,17 @@ void listen(const TrainerFixture &t, bool listening)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     announce(t.window.get(), QString());
-    if (auto *announcer = t.window->findChild<Announcer *>())
+    if (auto *announcer = t.window->findChild<Announcer *>()) {
         announcer->setListeningCheck([listening] { return listening; });
+#ifdef Q_OS_WIN
+        // Qt 6.4's UI Automation bridge hands a bridge plugin nothing, and the notification goes
+        // to UI Automation past Qt: heard as it is handed over.
+        announcer->setSpeech([](QWidget *announcer, const QString &text) {
+            announcer->setAccessibleName(text);
+            heard().append({text, announcer->window(), true});
+        });
+#endif
+    }
 #else
     Q_UNUSED(t);
     Q_UNUSED(listening);

@@ -1,9 +1,5 @@
 #include "announcer.h"
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "notificationspeech.h"
-#endif
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessible>
 #else
@@ -49,6 +45,6 @@ void Announcer::say(const QString &text)
         setAccessibleName(text);
         return;
     }
-    speakNotification(this, text);
+    m_speech(this, text);
 }
 #endif

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "notificationspeech.h"
+
 #include <QAccessible>
 
 #include <functional>
@@ -25,6 +27,8 @@ class Announcer : public QWidget
 
 public:
     using ListeningCheck = std::function<bool()>;
+    // Gives the announcer its new text and has the screen reader speak it.
+    using Speech = std::function<void(QWidget *announcer, const QString &text)>;
 
     explicit Announcer(QWidget *parent);
 
@@ -37,8 +41,12 @@ public:
 
     // Lets a test stand in for a screen reader that listens.
     void setListeningCheck(ListeningCheck check) { m_listening = std::move(check); }
+    // Lets a test hear what the platform's screen reader would be handed, where Qt's
+    // accessibility does not pass it on.
+    void setSpeech(Speech speech) { m_speech = std::move(speech); }
 
 private:
     ListeningCheck m_listening = &QAccessible::isActive;
+    Speech m_speech = &speakNotification;
 };
 #endif
