@@ -30,11 +30,13 @@ finish() {
 }
 trap finish EXIT
 
-bash "${BASH_SOURCE[0]%/*}/prefix.sh" "$WINEPREFIX" >"$dir/prefix.log" 2>&1 ||
+# wineboot --init takes 6 to 20 s; as long as the unit tests' prefix is given at most.
+timeout 300 bash "${BASH_SOURCE[0]%/*}/prefix.sh" "$WINEPREFIX" >"$dir/prefix.log" 2>&1 ||
   { tail -n 10 "$dir/prefix.log"; echo "installer.sh: no wine prefix"; exit 1; }
 
-in_wine() { wine "$@" 2>/dev/null | tr -d '\r'; }
-unix_path() { winepath --unix "$1" 2>/dev/null; }
+# Each program run in wine, the installer's and uninstaller's included, ends within the one wait.
+in_wine() { timeout "$VANTREL_WAIT" wine "$@" 2>/dev/null | tr -d '\r'; }
+unix_path() { timeout "$VANTREL_WAIT" winepath --unix "$1" 2>/dev/null; }
 windows_folder() { unix_path "$(in_wine cmd /c echo "%$1%")"; }
 has_uninstall_key() { in_wine reg query "$1\\$uninstall_key" >/dev/null; }
 lacks_uninstall_key() { ! has_uninstall_key "$1"; }
@@ -87,7 +89,14 @@ check "the prefix is made, with the folders of the Start menu and of programs" \
   test -d "$user_start_menu" -a -d "$machine_start_menu" -a -d "$machine_programs"
 
 # Gone, of the install under way: its entry (under $root), $folder and $shortcut.
-uninstalled() { lacks_uninstall_key "$root" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ]; }
+uninstalled() {
+  local left=()
+  lacks_uninstall_key "$root" || left+=(entry)
+  [ ! -e "$folder" ] || left+=(folder)
+  [ ! -e "$shortcut" ] || left+=(shortcut)
+  seen "still there: ${left[*]:-nothing}"
+  [ ${#left[@]} -eq 0 ]
+}
 
 install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START-MENU
   local mode=$1 root=$2 other=$3 folder=$4/$name shortcut=$5/$name.lnk other_shortcut=$6/$name.lnk
@@ -140,7 +149,7 @@ install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START
   echo "  uninstalled in $(milliseconds_since "$start") ms"
   step="wine's processes end after the uninstall"
   session_ends
-  wineboot --restart
+  timeout "$VANTREL_WAIT" wineboot --restart
   step="wine's processes end after the restart"
   session_ends
   check "after a restart, nothing is left: the same files and registry keys as before" unchanged
