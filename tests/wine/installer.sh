@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows installer under wine, run as a user would from a command prompt: a silent install
 # for the current user and one for the whole machine (/AllUsers), each checked where Windows
-# looks (the program and its version information, the Start-menu shortcut, the entry in Apps &
-# features), then uninstalled silently the way Apps & features does it (the entry's
-# QuietUninstallString). After Windows' next start (wineboot --restart), which removes the
-# uninstaller's copy of itself in %TEMP%, the prefix must hold the same files and registry keys
-# as before the install. In a wine prefix and home of its own, made here; no display is needed.
+# looks (the program with its version information, icon and manifest, the Start-menu shortcut,
+# the entry in Apps & features), then uninstalled silently the way Apps & features does it
+# (the entry's QuietUninstallString). After Windows' next start (wineboot --restart), which
+# removes the uninstaller's copy of itself in %TEMP%, the prefix must hold the same files and
+# registry keys as before the install. In a wine prefix and home of its own, made here; no
+# display is needed.
 # Usage: installer.sh SETUP-EXE APP-ID NAME VERSION VENDOR
 set -uo pipefail
 source "${BASH_SOURCE[0]%/*}/../checks.sh"
@@ -43,7 +44,8 @@ lacks_uninstall_key() { ! has_uninstall_key "$1"; }
 # A value of the uninstall key under ROOT (HKCU or HKLM), as `reg query` prints it.
 uninstall_value() { # ROOT NAME
   in_wine reg query "$1\\$uninstall_key" /v "$2" |
-    awk -v name="$2" 'match($0, "^ +" name " +REG_[A-Z_]+ +") { print substr($0, RSTART + RLENGTH) }'
+    awk -v name="$2" 'match($0, "^ +" name " +REG_[A-Z_]+ +") {
+      print substr($0, RSTART + RLENGTH) }'
 }
 # A string of a program's version information, and its file version as Windows compares it,
 # from the fixed part's two 32-bit words after its signature (0xFEEF04BD) and structure version.
@@ -60,6 +62,7 @@ version_numbers() { # EXE
   done
   echo "$((words[0] >> 16)).$((words[0] & 65535)).$((words[1] >> 16)).$((words[1] & 65535))"
 }
+in_manifest() { grep -q "$1" <<<"$manifest"; } # PATTERN, in the program's manifest, one line
 # Windows writes a version in four numbers without leading zeros: 1.01 is 1.1.0.0.
 IFS=. read -r -a parts <<<"$version.0.0.0"
 expected_numbers="$((10#${parts[0]})).$((10#${parts[1]})).$((10#${parts[2]})).$((10#${parts[3]}))"
@@ -115,7 +118,8 @@ install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START
   check "by the name $name" [ "$(uninstall_value "$root" DisplayName)" = "$name" ]
   check "at version $version" [ "$(uninstall_value "$root" DisplayVersion)" = "$version" ]
   check "from $vendor" [ "$(uninstall_value "$root" Publisher)" = "$vendor" ]
-  check "with the program's icon" [ "$(uninstall_value "$root" DisplayIcon)" = "$location\\$program" ]
+  check "with the program's icon" \
+    [ "$(uninstall_value "$root" DisplayIcon)" = "$location\\$program" ]
   check "neither to modify nor to repair" \
     [ "$(uninstall_value "$root" NoModify)/$(uninstall_value "$root" NoRepair)" = 0x1/0x1 ]
   local size actual
@@ -131,10 +135,18 @@ install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START
 
   check "the program's name in its version information" \
     [ "$(version_string "$exe" ProductName)" = "$name" ]
-  check "its version, as text" \
-    [ "$(version_string "$exe" ProductVersion)/$(version_string "$exe" FileVersion)" = "$version/$version" ]
+  check "its version, as text" [ "$(version_string "$exe" ProductVersion)" = "$version" -a \
+    "$(version_string "$exe" FileVersion)" = "$version" ]
   check "and in numbers ($expected_numbers)" [ "$(version_numbers "$exe")" = "$expected_numbers" ]
   check "its maker" [ "$(version_string "$exe" CompanyName)" = "$vendor" ]
+  check "its icon, by the name Qt gives its windows" \
+    grep -q "type=14 --name='IDI_ICON1'" <(wrestool --list "$exe")
+  local manifest
+  manifest=$(wrestool --extract --raw --type=24 "$exe" | tr -s ' \n' ' ')
+  check "a manifest: per-monitor DPI awareness v2" in_manifest '<dpiAwareness[^>]*>PerMonitorV2'
+  check "common controls 6" in_manifest 'name="Microsoft.Windows.Common-Controls" version="6'
+  check "Windows 10 and 11" in_manifest '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"'
+  check "no more rights than its user's" in_manifest '<requestedExecutionLevel level="asInvoker"'
 
   check "a Start-menu shortcut" test -f "$shortcut"
   check "that starts the program" grep -qxF "$location\\$program" <(strings -n 3 "$shortcut")
@@ -154,7 +166,9 @@ install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START
   session_ends
   check "after a restart, nothing is left: the same files and registry keys as before" unchanged
 }
-install_and_uninstall CurrentUser HKCU HKLM "$user_programs" "$user_start_menu" "$machine_start_menu"
-install_and_uninstall AllUsers HKLM HKCU "$machine_programs" "$machine_start_menu" "$user_start_menu"
+install_and_uninstall CurrentUser HKCU HKLM "$user_programs" \
+  "$user_start_menu" "$machine_start_menu"
+install_and_uninstall AllUsers HKLM HKCU "$machine_programs" \
+  "$machine_start_menu" "$user_start_menu"
 
 checks_done
