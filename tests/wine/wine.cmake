@@ -14,3 +14,16 @@ function(vantrel_run_in_wine name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${VANTREL_WINEPREFIX}
                WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1)
 endfunction()
+
+# The installer, installed and uninstalled under wine in a prefix of the test's own. The
+# downloads target (packaging/windows/) makes it, in a test of its own that the installer's needs.
+if(TARGET downloads)
+  add_test(NAME downloads COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target downloads)
+  set_tests_properties(downloads PROPERTIES FIXTURES_SETUP downloads LABELS installer TIMEOUT 600)
+  add_test(NAME installer
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installer.sh
+                   $<TARGET_PROPERTY:downloads,VANTREL_INSTALLER> ${VANTREL_APP_ID}
+                   ${VANTREL_APP_NAME} ${PROJECT_VERSION} ${VANTREL_VENDOR})
+  set_tests_properties(installer PROPERTIES FIXTURES_REQUIRED downloads LABELS installer
+                                            TIMEOUT 600)
+endif()
