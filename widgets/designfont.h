@@ -2,6 +2,6 @@
 
 #include <QFont>
 
-// The windows are laid out for "MS Sans Serif" with text 13 pixels high. Where the machine lacks
-// it, the desktop's sans serif takes its place at the same pixel height.
+// The windows are laid out for "MS Sans Serif", its text this many pixels high. Each platform
+// gives that face, or the nearest it has at the same pixel height (in its folder).
 QFont designFont(int pixelHeight, bool bold = false);
