@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -584,6 +585,24 @@ void TestTrainerWindow::facesKeepWhatTheirCornersCovered()
         QCOMPARE(pixel(client, corner), CardTable::cardAreaColour());
 }
 
+namespace {
+
+// The client's picture with the buttons blanked: Windows' style pulses the focused button, which
+// Enter presses, for as long as the window is active.
+QImage withoutButtons(const TrainerFixture &t, QImage client)
+{
+    QPainter painter(&client);
+    for (const char *name : {"btnShuffle", "btnFlip"}) {
+        const QWidget *button = t.button(QLatin1String(name));
+        painter.fillRect(
+            QRect(button->mapTo(t.widget(QStringLiteral("client")), QPoint()), button->size()),
+            Qt::magenta);
+    }
+    return client;
+}
+
+} // namespace
+
 void TestTrainerWindow::aRepaintShowsTheSamePixelsAgain()
 {
     TrainerFixture t({45, 0, 49, 20});
@@ -599,12 +618,12 @@ void TestTrainerWindow::aRepaintShowsTheSamePixelsAgain()
     t.window->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
     t.window->repaint();
-    QCOMPARE(t.client(), before);
+    QCOMPARE(withoutButtons(t, t.client()), withoutButtons(t, before));
     QCOMPARE(t.text("Label2"), "48");
 
     t.window->resize(200, 120); // uncovers and repaints parts when made larger again
     t.window->resize(600, 400);
-    QCOMPARE(t.client(), before);
+    QCOMPARE(withoutButtons(t, t.client()), withoutButtons(t, before));
     // Beyond the designed area, plain window colour.
     const QImage whole = t.client(true);
     const QColor window = t.window->palette().color(QPalette::Window);

@@ -282,11 +282,19 @@ Driver::Outcome Driver::act(Action action)
     case Kind::MinimiseAndRestore: {
         window.showMinimized();
         QCoreApplication::processEvents();
-        // Some platforms (this headless one) keep a minimised window active.
-        const bool deactivated = !window.isActiveWindow();
+        // The headless platform keeps a minimised window active. Windows deactivates it, and
+        // under wine activates it again as it is restored, both from the event loop.
+        const bool deactivated = !window.isActiveWindow() ||
+                                 QGuiApplication::platformName() != QLatin1String("offscreen");
         window.showNormal();
-        if (deactivated)
+        if (!window.isActiveWindow())
             m_ui->activate();
+        // Active again, the window gives its focused control the keyboard back, or the first
+        // control when none had it.
+        QTest::qWaitFor([&window, deactivated] {
+            return QApplication::focusWidget() == window.focusWidget() &&
+                   (window.focusWidget() || !deactivated);
+        });
         return {deactivated, std::nullopt};
     }
     case Kind::ResizeSmaller:

@@ -1,9 +1,10 @@
 # Tests cross-built for Windows run under wine, each in an X server of its own (run.sh), in a
-# wine prefix of the build's own, which the first test makes: the user's ~/.wine is neither used
-# nor changed. They share the prefix and its wineserver, so they run one at a time.
+# wine prefix of the build's own, which the first test makes, and in a wine desktop that behaves
+# as Windows' own: the user's ~/.wine is neither used nor changed. They share the prefix and its wineserver, so they run one at a time.
 set(VANTREL_WINEPREFIX ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/run.sh)
-add_test(NAME wineprefix COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prefix.sh ${VANTREL_WINEPREFIX})
+add_test(NAME wineprefix COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/prefix.sh ${VANTREL_WINEPREFIX}
+                                 1280x800)
 set_tests_properties(wineprefix PROPERTIES FIXTURES_SETUP wineprefix LABELS unit TIMEOUT 300
                                            RUN_SERIAL TRUE)
 
