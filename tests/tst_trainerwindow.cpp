@@ -203,8 +203,7 @@ void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures()
     const QString desktopStyle = QApplication::style()->name();
     const int usual = TFCounting(std::make_unique<ScriptedRandom>(std::vector<std::int32_t>{}))
                           .menuBar()
-                          ->sizeHint()
-                          .height();
+                          ->heightForWidth(TFCounting::ClientSize.width());
     QApplication::setStyle(new TallerMenuBarStyle(desktopStyle, margin));
     const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
     TrainerFixture t;

@@ -88,7 +88,9 @@ TFCounting::TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent)
     // scale where that does not fit the screen's free area (QT_SCALE_FACTOR, QT_FONT_DPI), the
     // window starts centred in it, leaving room for the window manager's frame, and no larger
     // than it; the controls keep their places and the window scrolls to them.
-    resize(ClientSize + QSize(0, menuBar()->sizeHint().height()));
+    // The menu bar's height as the window's layout gives it: with the Windows styles that is a
+    // pixel more than its size hint, the space they leave below it.
+    resize(ClientSize + QSize(0, menuBar()->heightForWidth(ClientSize.width())));
     move(WindowDesign::Place);
     const QRect area = screen()->availableGeometry();
     if (!area.contains(geometry())) {
