@@ -147,6 +147,7 @@ table_is_filled() {
   [ "$plain" = 1 ]
 }
 label_part() { vantrel_part "$win" "$top" "$@"; }
+menu_bar() { vantrel_part "$win" 0 0 0 "$VANTREL_CLIENT_WIDTH" "$top"; }
 cards_left() { label_part 72 4 90 20; }
 count_figure() { label_part 208 4 40 20; }
 timer_label() { label_part 376 4 74 20; }
@@ -235,7 +236,8 @@ check "and the card area is filled again" table_is_filled
 press Return
 check "and the next Enter flips" eventually shows_face 1 52
 
-# The count hidden and shown, by the Options menu's access keys; hidden, it stays so.
+# The count hidden and shown, by the Options menu's access keys; hidden, it stays so. Alt
+# alone gives the menu bar the keyboard, where the menus' letters open them.
 shown=$(count_figure)
 check "Alt+O, S (Show count) hides the count" vantrel_choose alt+o s
 check "and its figure goes" eventually differs "$shown" count_figure
@@ -243,7 +245,10 @@ hidden=$(count_figure) card=$(slot_picture 1)
 press Return
 check "a flip while it is hidden" eventually shows_face 1 "$card"
 check "leaves it hidden" same "$hidden" count_figure
-check "Alt+O, S again shows it" vantrel_choose alt+o s
+bar=$(menu_bar)
+press alt
+check "Alt alone gives the menu bar the keyboard" eventually differs "$bar" menu_bar
+check "then O, S shows the count again" vantrel_choose o s
 check "and its figure is back" eventually differs "$hidden" count_figure
 
 # The timer: switched on, it starts with the next flip and counts the seconds; it goes on while
