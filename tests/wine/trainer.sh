@@ -131,8 +131,8 @@ table_is_window() {
   seen "the table ${c[0]:-unread}, the window ${c[9]:-unread}"
   [ -n "${c[9]:-}" ] && [ "${c[0]}" = "${c[9]}" ]
 }
-# After a shuffle the card area is one colour of its own (the menus'), to its designed edges,
-# the back in slot 1 the only picture on it.
+# After a shuffle the card area is one colour of its own (the menus'; under wine's own colours
+# not the window's), to its designed edges, the back in slot 1 the only picture on it.
 table_is_filled() {
   local c plain
   read -r -a c < <(table_edges)
@@ -203,9 +203,9 @@ normal() { same Normal xsession_wm_state "$win"; }
 # window of its own, inside the frame's title bar): its middle on the screen, in close_box.
 find_close_box() {
   local frame top
-  frame=$(xwininfo -tree -id "$win" | awk '/Parent window id/ { print $4 }')
-  top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $4 }')
-  close_box=$(xwininfo -tree -id "$frame" | awk -v top="$top" '
+  frame=$(xwininfo -tree -id "$win" 2>/dev/null | awk '/Parent window id/ { print $4 }')
+  top=$(xwininfo -id "$win" 2>/dev/null | awk '/Absolute upper-left Y/ { print $4 }')
+  close_box=$(xwininfo -tree -id "$frame" 2>/dev/null | awk -v top="$top" '
     /^        0x/ && split($(NF - 1), size, /[x+]/) && size[1] == size[2] &&
       split($NF, at, /\+/) && at[3] < top && at[2] > x { x = at[2]; y = at[3]; side = size[1] }
     END { if (side) print x + int(side / 2), y + int(side / 2) }')
@@ -226,7 +226,8 @@ check "and the table is the window's colour" table_is_window
 # A whole shoe by Enter alone: Shuffle has the keyboard at start, then Flip; after the last
 # card Shuffle has it again.
 press Return
-check "Enter on Shuffle fills the card area with the menu colour" eventually table_is_filled
+check "Enter on Shuffle fills the card area to its edges, in a colour not the window's" \
+  eventually table_is_filled
 check "and leaves the back in slot 1" shows_back
 check "52 presses of Enter turn over each card of the deck once, each a picture of the sheet" \
   flip_whole_shoe
