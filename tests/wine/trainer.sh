@@ -27,7 +27,7 @@ finish() {
   rm -rf "$dir"
 }
 trap finish EXIT
-# Wine's menu builder would write desktop entries into the (private) home: nothing to see here.
+# Wine's menu builder, which would write desktop entries for the prefix into the home, is off.
 export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 
 # Openbox as on Windows: Alt+Space and Alt+F4 reach the window, which answers them with its
@@ -213,7 +213,8 @@ find_close_box() {
   [ -n "$close_box" ]
 }
 
-# --- A drill, started as a program is started from Explorer.
+# --- A drill, started as a program is started from Explorer, at the 96 dots per inch of a new
+# prefix.
 run_trainer
 focus
 check "the window is its designed size below its menu bar, each control in its place" \
