@@ -362,8 +362,8 @@ wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
 check "and a maximise after that is undone" eventually maximise_undone
 stop_watching
 focus
-check "Alt+G, E (Exit) ends the program with code 0" vantrel_choose alt+g e
-check "with code 0" ended_with 0
+check "Alt+G, E (Exit)" vantrel_choose alt+g e
+check "ends the program with code 0" ended_with 0
 pid=
 
 checks_done
