@@ -47,6 +47,9 @@ fi
 # The Windows build: Debian's MinGW-w64 with posix threads (Qt needs std::thread), Qt's host
 # tools of the version whose source is built for Windows, dpkg-source to unpack that source;
 # wine (64-bit only) runs the tests, with wine's fonts and Liberation for Windows' core fonts;
-# icoutils packs the program's icon, nsis makes the installer.
+# icoutils packs the program's icon, nsis makes the installer. The end-to-end test works
+# vantrel.exe under openbox with xdotool and reads its window with x11-utils, wmctrl and
+# ImageMagick.
 VANTREL_WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
-  qt6-base-dev-tools wine wine64 fonts-wine fonts-liberation icoutils nsis xvfb xauth)
+  qt6-base-dev-tools wine wine64 fonts-wine fonts-liberation icoutils nsis xvfb xauth
+  openbox xdotool x11-utils wmctrl imagemagick)

@@ -25,9 +25,11 @@ source "$lib_dir/screenreader-session.sh"
 
 # The trainer's window as designed (VANTREL_TITLE, VANTREL_CLIENT_WIDTH and _HEIGHT, its client
 # area below the menu bar), from the build: the build's tests/design.sh, found from the program's
-# path, which a test sets in $program before it sources this.
+# path, which a test sets in $program before it sources this. A Windows build has its programs
+# at its top, beside tests/ (Qt gathers them there for the libraries they load).
 lib_design=${program:?the test names the program before it sources lib.sh}
 lib_design=${lib_design%/*}/../tests/design.sh
+[[ $program != *.exe ]] || lib_design=${program%/*}/tests/design.sh
 [ -r "$lib_design" ] || { echo "lib.sh: no $lib_design: the build writes it" >&2; exit 1; }
 # shellcheck source=design.sh.in
 source "$lib_design"

@@ -218,10 +218,11 @@ xsession_pixel() {
 
 # The trainer's own window, not a frame of the same title: from mutter 44 on, frames are windows
 # of a client of their own (mutter-x11-frames), each with the title of the window it frames.
+# Wine names a Windows program's windows after its file, vantrel.exe.
 vantrel_window() {
   local id
   for id in $(xdotool search --name "^$VANTREL_TITLE\$" 2>/dev/null); do
-    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "vantrel"' && echo "$id" && return 0
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -Eq '= "vantrel(\.exe)?"' && echo "$id" && return 0
   done
   seen_by xsession_shown
   return 1
