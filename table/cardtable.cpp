@@ -1,9 +1,10 @@
 #include "cardtable.h"
 
+#include "menucolour.h"
+
 #include "cardsheet.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -43,8 +44,7 @@ int CardTable::picture(int slot) const
 
 QColor CardTable::cardAreaColour()
 {
-    // What the desktop's menus are drawn with (Qt's menus paint their panel in the Base role).
-    return QApplication::palette("QMenu").color(QPalette::Base);
+    return systemMenuColour();
 }
 
 void CardTable::showFace(int index, int slot)
