@@ -68,8 +68,9 @@ ShowCommand showCommand(const CommandLine &commandLine)
 
 void fail(const QString &why)
 {
-    // The error box, as the program shows its other errors: the message and a full stop.
-    showBox(why + QLatin1Char('.'), MB_ICONERROR);
+    // The error box, as the program shows its other errors: the message, begun as a sentence,
+    // and a full stop. (Qt 6.4 has shown its own box already when its platform plugin failed.)
+    showBox(why.left(1).toUpper() + why.mid(1) + QLatin1Char('.'), MB_ICONERROR);
     std::_Exit(1);
 }
 

@@ -366,4 +366,29 @@ check "Alt+G, E (Exit)" vantrel_choose alt+g e
 check "ends the program with code 0" ended_with 0
 pid=
 
+# --- A start that fails: a platform that Qt for Windows lacks is asked for (wine hands WINEQT_*
+# on as QT_*). Qt 6.4 says so in a box of its own, captioned with the exe's name; then the error
+# box, captioned with the product's name, and the program ends with code 1.
+box_titled() { # TITLE: the window of exactly this title (xdotool's search ignores case)
+  local id
+  for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+    [ "$(xprop -id "$id" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([^)]*) = "\(.*\)"$/\1/p')" = "$1" ] &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+ok_in() { # TITLE: presses the box's OK from the keyboard
+  local box
+  box=$(box_titled "$1") && xsession_activate "$box" && press Return
+}
+exe_name=$(basename "$program" .exe)
+WINEQT_QPA_PLATFORM=nonesuch wine "$program" >>"$dir/program.log" 2>&1 &
+pid=$!
+check "a platform that cannot start: Qt says so in its box" eventually box_titled "$exe_name"
+check "whose OK" ok_in "$exe_name"
+check "brings the error box" eventually box_titled "$VANTREL_APP_NAME"
+check "whose OK" ok_in "$VANTREL_APP_NAME"
+check "ends the program with code 1" ended_with 1
+pid=
+
 checks_done
