@@ -6,22 +6,41 @@
 # vantrel-firstframe polls the window's pixels until they show what the program draws first,
 # then reads the program's CPU time and VmHWM and closes the window.
 #
-# Usage: startup.sh [-n RUNS] [BUILD-DIR]     (RUNS of each program, 30 by default)
+# With -w, the same three built for Windows (vantrel.exe, vantrel-floor.exe and
+# vantrel-contentfloor.exe from WINDOWS-BUILD-DIR) run under wine in a wine prefix of the run's
+# own, and the stripped exes' sizes are compared first. Wine runs a Windows program in a Unix
+# process of its own, the one it is started as, which is the process of the X windows it makes
+# (their _NET_WM_PID): the watcher reads that process's CPU time and peak memory. The prefix's
+# wineserver and wine's own processes (its services and desktop window) are kept from the first
+# run to the last, as on a Windows machine that is up, and ended with the bench.
+#
+# Usage: startup.sh [-n RUNS] [-w WINDOWS-BUILD-DIR] [BUILD-DIR]
+#        (RUNS of each program, 30 by default; the watcher is BUILD-DIR's, a Linux build)
 set -euo pipefail
 runs=30
-while getopts "n:" option; do
+windows=
+while getopts "n:w:" option; do
   case $option in
     n) runs=$OPTARG ;;
-    *) echo "usage: $0 [-n RUNS] [BUILD-DIR]" >&2; exit 2 ;;
+    w) windows=$(cd "$OPTARG" && pwd) ;;
+    *) echo "usage: $0 [-n RUNS] [-w WINDOWS-BUILD-DIR] [BUILD-DIR]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/release}" && pwd)
-vantrel=$build/app/vantrel
-floor=$build/bench/vantrel-floor
-content=$build/bench/vantrel-contentfloor
 probe=$build/bench/vantrel-firstframe
+if [ -n "$windows" ]; then
+  vantrel=$windows/vantrel.exe
+  floor=$windows/vantrel-floor.exe
+  content=$windows/vantrel-contentfloor.exe
+  run=(wine)
+else
+  vantrel=$build/app/vantrel
+  floor=$build/bench/vantrel-floor
+  content=$build/bench/vantrel-contentfloor
+  run=()
+fi
 for program in "$vantrel" "$floor" "$content" "$probe"; do
   [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
 done
@@ -29,27 +48,60 @@ done
 program=$vantrel
 source "$here/../tests/e2e/lib.sh"
 results=$(mktemp -d)
-trap 'xsession_stop; rm -rf "$results"' EXIT
+finish() {
+  # Every process of the prefix, the programs' and wine's own, and then its wineserver.
+  if [ -n "$windows" ] && [ -e "$results/prefix/system.reg" ]; then
+    WINEPREFIX=$results/prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$results/prefix wineserver -w 2>/dev/null || true
+  fi
+  xsession_stop
+  rm -rf "$results"
+}
+trap finish EXIT
+
+if [ -n "$windows" ]; then
+  # What the trainer adds to the exe, pictures included, over the least Qt Widgets program built
+  # the same way; both without their symbols, as shipped.
+  x86_64-w64-mingw32-strip -o "$results/vantrel.exe" "$vantrel"
+  x86_64-w64-mingw32-strip -o "$results/floor.exe" "$floor"
+  awk -v ours="$(stat -c %s "$results/vantrel.exe")" -v floor="$(stat -c %s "$results/floor.exe")" 'BEGIN {
+    printf "vantrel.exe stripped: %d KiB, the empty window'"'"'s: %d KiB; of our own: %d KiB (at most 2048)\n\n",
+      ours / 1024, floor / 1024, (ours - floor) / 1024
+  }'
+  rm "$results/vantrel.exe" "$results/floor.exe"
+fi
+
 xsession_start
+if [ -n "$windows" ]; then
+  # A prefix without a wine desktop, so that each program's window is an X window of its own
+  # for the watcher; wine's menu builder, which would write desktop entries, is off.
+  export WINEPREFIX=$results/prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+  bash "$here/../tests/wine/prefix.sh" "$WINEPREFIX" >"$results/prefix.log" 2>&1 ||
+    { echo "no wine prefix; the end of its output:" >&2; tail -n 10 "$results/prefix.log" >&2; exit 1; }
+  wineserver --persistent
+fi
 
 # Where the trainer's client area starts, and the colour of its table.
-"$vantrel" >/dev/null 2>&1 &
+"${run[@]}" "$vantrel" >/dev/null 2>&1 &
 pid=$!
-win=$(xsession_window "$VANTREL_TITLE") || { echo "the trainer showed no window" >&2; exit 1; }
+win=$(eventually vantrel_window) || { echo "the trainer showed no window" >&2; exit 1; }
 top=$(vantrel_client_top "$win") || { echo "could not find the card back in slot 1" >&2; exit 1; }
 window_colour=$(xsession_pixel "$win" 200 $((top + 100)) | awk -F, '{ printf "%02x%02x%02x", $1, $2, $3 }')
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 # The trainer's first frame: the black edge of the back in slot 1 and the window colour of the
-# table beside it (before Qt draws, the window shows black). The floors': the window colour.
-vantrel_probe=("$probe" -p "40,$((top + 50)),000000" -p "200,$((top + 100)),$window_colour"
-  -p "60,$((top + 5)),$window_colour" --)
+# table beside it (before Qt draws, the window shows black, under wine too). The floors': the
+# window colour. Each waits for its frame at most VANTREL_WAIT seconds.
+watch=("$probe" -t $((VANTREL_WAIT * 1000)))
+vantrel_probe=("${watch[@]}" -p "40,$((top + 50)),000000" -p "200,$((top + 100)),$window_colour"
+  -p "60,$((top + 5)),$window_colour" -- "${run[@]}")
 # The floors' client area, the trainer's designed one: near its corners and at its middle.
-floor_probe=("$probe" -p "10,10,$window_colour"
+floor_probe=("${watch[@]}" -p "10,10,$window_colour"
   -p "$((VANTREL_CLIENT_WIDTH / 2)),$((VANTREL_CLIENT_HEIGHT / 2)),$window_colour"
-  -p "$((VANTREL_CLIENT_WIDTH - 10)),$((VANTREL_CLIENT_HEIGHT - 10)),$window_colour" --)
-content_probe=("$probe" -p "200,$((top + 100)),$window_colour" -p "60,$((top + 5)),$window_colour" --)
+  -p "$((VANTREL_CLIENT_WIDTH - 10)),$((VANTREL_CLIENT_HEIGHT - 10)),$window_colour" -- "${run[@]}")
+content_probe=("${watch[@]}" -p "200,$((top + 100)),$window_colour"
+  -p "60,$((top + 5)),$window_colour" -- "${run[@]}")
 
 measure() { # appends "ms hwm_kib cpu_ms" of one run to the file named first
   local out=$1
@@ -94,7 +146,9 @@ ratio() { # name numerator-file denominator-file
       t1[1] / t2[1], m1[1] / m2[1], c1[1] / c2[1]
   }'
 }
-echo "$(wc -l <"$results/vantrel") runs each: medians (middle half of the runs)"
+under=
+[ -z "$windows" ] || under=" under $(wine --version)"
+echo "$(wc -l <"$results/vantrel") runs each$under: medians (middle half of the runs)"
 echo "                          first frame               peak memory                CPU to first frame"
 report "empty window" "$results/floor"
 report "content floor" "$results/content"

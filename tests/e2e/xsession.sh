@@ -209,10 +209,11 @@ xsession_size() {
   xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
-# The colour of one pixel of a window, as "r,g,b".
+# The colour of one pixel of a window, as "r,g,b" of 0 to 255: ImageMagick reads a window of
+# wine's with 16 bits a channel.
 xsession_pixel() {
   local id=$1 x=$2 y=$3
-  timeout 10 import -silent -window "$id" -crop "1x1+${x}+${y}" +repage txt:- 2>/dev/null \
+  timeout 10 import -silent -window "$id" -crop "1x1+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null \
     | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
