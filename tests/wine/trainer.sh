@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real vantrel.exe under wine, in an X server with openbox and a wine prefix of the
-# test's own, and works it as a Windows user would, with real keys and clicks: a shoe to its end
-# by Enter alone, the menus by their access keys, the count hidden and shown, the timer, the
-# About box, the system menu, a window manager's maximise, the show commands of `start /min`
-# and `start /max`, and every way of closing, each ending with code 0. Each key waits for what
-# a person would see before the next. Wine offers no accessibility bus to read the figures from:
-# everything is read as pixels and window states. The cards are found by their pictures in the
-# sheet the program is built with, so that the table is checked pixel for pixel as on Linux.
+# test's own, and works it as a Windows user would, with real keys and clicks: one taskbar
+# button with the program's icon, a shoe to its end by Enter alone, the menus by their access
+# keys, the count hidden and shown, the timer, the About box, the system menu, a window
+# manager's maximise, the show commands of `start /min` and `start /max`, and every way of
+# closing, each ending with code 0. Each key waits for what a person would see before the next.
+# Wine offers no accessibility bus to read the figures from: everything is read as pixels and
+# window states. The cards are found by their pictures in the sheet the program is built with,
+# so that the table is checked pixel for pixel as on Linux.
 # Usage: trainer.sh PATH-TO-vantrel.exe
 set -uo pipefail
 program=$1
@@ -213,12 +214,51 @@ find_close_box() {
   [ -n "$close_box" ]
 }
 
+# One taskbar button: of the windows the window manager lists, the trainer's alone is the
+# program's and not kept off the taskbar; its icon (wine hands the window's icons to the window
+# manager) is the program's own, pixel for pixel where the picture is opaque.
+taskbar_windows() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"vantrel.exe"' || continue
+    xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q SKIP_TASKBAR || echo $((id))
+  done
+}
+one_taskbar_button() {
+  local listed
+  listed=$(taskbar_windows | tr '\n' ' ')
+  seen "the program's windows for the taskbar: ${listed:-none}"
+  [ "$listed" = "$win " ]
+}
+# The icon of a size, as ARGB numbers, one a line: the window's, and the picture's (opaque
+# pixels only, the others 0).
+window_icon() { # SIZE
+  xprop -id "$win" -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON 2>/dev/null | tr -c '0-9\n' ' ' |
+    awk -v size="$1" '{ for (i = 1; i <= NF; i++) v[n++] = $i }
+      END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1])
+        if (v[i] == size && v[i + 1] == size)
+          for (j = 0; j < size * size; j++) { p = v[i + 2 + j]; print (p >= 4278190080 ? p : 0) } }'
+}
+picture_icon() { # SIZE
+  convert "$here/../../resources/icons/vantrel-$1.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+    awk '{ printf "%.0f\n", ($4 == 255 ? 4278190080 + $1 * 65536 + $2 * 256 + $3 : 0) }'
+}
+icon_is_ours() { # SIZE
+  local differ
+  differ=$(diff <(window_icon "$1") <(picture_icon "$1") | grep -c '^>')
+  seen "$1 x $1: $differ of the picture's pixels differ or are missing"
+  [ "$differ" = 0 ]
+}
+
 # --- A drill, started as a program is started from Explorer, at the 96 dots per inch of a new
 # prefix.
 run_trainer
 focus
 check "the window is its designed size below its menu bar, each control in its place" \
   eventually vantrel_layout "$win"
+check "it has one taskbar button" one_taskbar_button
+check "with the program's icon at 16 x 16" icon_is_ours 16
+check "and at 32 x 32" icon_is_ours 32
 top=$(vantrel_client_top "$win")
 designed_look=$(vantrel_part "$win" 0 0 0 "$VANTREL_CLIENT_WIDTH" $((top + VANTREL_CLIENT_HEIGHT)))
 check "the back in slot 1 is the sheet's back, pixel for pixel" shows_back
@@ -377,6 +417,7 @@ box_titled() { # TITLE: the window of exactly this title (xdotool's search ignor
   done
   return 1
 }
+box_shown() { box_titled "$1" >/dev/null; }
 ok_in() { # TITLE: presses the box's OK from the keyboard
   local box
   box=$(box_titled "$1") && xsession_activate "$box" && press Return
@@ -384,9 +425,9 @@ ok_in() { # TITLE: presses the box's OK from the keyboard
 exe_name=$(basename "$program" .exe)
 WINEQT_QPA_PLATFORM=nonesuch wine "$program" >>"$dir/program.log" 2>&1 &
 pid=$!
-check "a platform that cannot start: Qt says so in its box" eventually box_titled "$exe_name"
+check "a platform that cannot start: Qt says so in its box" eventually box_shown "$exe_name"
 check "whose OK" ok_in "$exe_name"
-check "brings the error box" eventually box_titled "$VANTREL_APP_NAME"
+check "brings the error box" eventually box_shown "$VANTREL_APP_NAME"
 check "whose OK" ok_in "$VANTREL_APP_NAME"
 check "ends the program with code 1" ended_with 1
 pid=
