@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // The lock on a real X server with a real window manager (tests/x11session.sh starts both): the
 // window manager's own states and the window's hints, read from outside as a pager reads them,
@@ -126,7 +127,14 @@ void TestX11WindowManager::showCommand()
     show(command);
     if (restored)
         restore();
-    QTRY_COMPARE_WITH_TIMEOUT(m_pager->mapState().value_or(0), mapState, Bound);
+    // Read once a step and compared as read: mutter 48, just started, was seen to mark a window
+    // shown at a normal start iconic for a moment, and QTRY_COMPARE, which reads again after
+    // its loop, failed.
+    std::optional<std::uint32_t> state;
+    for (const QDeadlineTimer deadline(Bound);
+         (state = m_pager->mapState()) != mapState && !deadline.hasExpired();)
+        QTest::qWait(20);
+    QCOMPARE(state.value_or(0), mapState);
     if (maximized) {
         QTRY_VERIFY_WITH_TIMEOUT(
             m_pager->names("_NET_WM_STATE").contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
