@@ -5,7 +5,8 @@
 #
 # `gnome_keybindings CONFIG-DIR VERTICALLY HORIZONTALLY FULLSCREEN` writes those three bindings,
 # each in GSettings' form (`['<Super>v']`), into the keyfile under CONFIG-DIR and has GLib read
-# its settings from there.
+# its settings from there. GNOME binds Super+H to minimise, the key the X11 profiles give the
+# horizontal maximise: the minimise binding is cleared, since mutter 48 was seen to take it.
 
 gnome_keybindings() { # CONFIG-DIR VERTICALLY HORIZONTALLY FULLSCREEN
   mkdir -p "$1/glib-2.0/settings"
@@ -14,6 +15,7 @@ gnome_keybindings() { # CONFIG-DIR VERTICALLY HORIZONTALLY FULLSCREEN
 maximize-vertically=$2
 maximize-horizontally=$3
 toggle-fullscreen=$4
+minimize=@as []
 KEYS
   export GSETTINGS_BACKEND=keyfile
 }
