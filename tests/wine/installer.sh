@@ -63,9 +63,11 @@ version_numbers() { # EXE
   echo "$((words[0] >> 16)).$((words[0] & 65535)).$((words[1] >> 16)).$((words[1] & 65535))"
 }
 in_manifest() { grep -q "$1" <<<"$manifest"; } # PATTERN, in the program's manifest, one line
-# Windows writes a version in four numbers without leading zeros: 1.01 is 1.1.0.0.
-IFS=. read -r -a parts <<<"$version.0.0.0"
-expected_numbers="$((10#${parts[0]})).$((10#${parts[1]})).$((10#${parts[2]})).$((10#${parts[3]}))"
+# Windows writes a version in four numbers without leading zeros; each version's, written out
+# here rather than worked out as the build does.
+declare -A numbers_of_version=([1.01]=1.1.0.0)
+expected_numbers=${numbers_of_version[$version]:-}
+[ -n "$expected_numbers" ] || { echo "installer.sh: write out version $version's numbers"; exit 1; }
 milliseconds_since() { echo "$(((${EPOCHREALTIME/[.,]/} - $1) / 1000))"; }
 
 # What the prefix holds: every file and folder, and every registry key.
@@ -90,6 +92,14 @@ session_ends
 before=$(snapshot)
 check "the prefix is made, with the folders of the Start menu and of programs" \
   test -d "$user_start_menu" -a -d "$machine_start_menu" -a -d "$machine_programs"
+
+# The whole of what the install under way put in $folder: NAME..., in any order.
+folder_holds() {
+  local found
+  found=$(cd "$folder" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+  seen "$found"
+  [ "$found" = "$(printf '%s\n' "$@" | sort | tr '\n' ' ')" ]
+}
 
 # Gone, of the install under way: its entry (under $root), $folder and $shortcut.
 uninstalled() {
@@ -122,11 +132,13 @@ install_and_uninstall() { # MODE ROOT OTHER-ROOT PROGRAMS START-MENU OTHER-START
     [ "$(uninstall_value "$root" DisplayIcon)" = "$location\\$program" ]
   check "neither to modify nor to repair" \
     [ "$(uninstall_value "$root" NoModify)/$(uninstall_value "$root" NoRepair)" = 0x1/0x1 ]
-  local size actual
+  check "the folder holds the program and its uninstaller alone" \
+    folder_holds "$program" uninstall.exe
+  # Apps & features shows the size in whole KiB: the files' bytes, read here.
+  local size bytes
   size=$(($(uninstall_value "$root" EstimatedSize)))
-  actual=$(du -sk --apparent-size "$folder" | cut -f1)
-  check "its size, in KiB, within 2 % ($size, $actual)" \
-    [ $((size * 50)) -ge $((actual * 49)) -a $((size * 50)) -le $((actual * 51)) ]
+  bytes=$(find "$folder" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+  check "its size, in KiB: the files' $bytes bytes ($size)" [ "$size" -eq $((bytes / 1024)) ]
   uninstaller=$(uninstall_value "$root" UninstallString)
   quiet=$(uninstall_value "$root" QuietUninstallString)
   check "its uninstaller is in the folder" test -f "$(unix_path "${uninstaller//\"/}")" -a \
