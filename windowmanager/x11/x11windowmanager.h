@@ -14,12 +14,12 @@ class QWidget;
 // pager makes about the window, and the functions the window's Motif hints offer. Used only
 // where the program's display is an X server (isRunning()).
 //
-// mutter and metacity (mutter 43 to 48, metacity 3.46 to 3.56) publish a change of the Motif
-// maximise function in their allowed actions and title bar only together with a change of
-// another function: taking maximising back takes minimising away with it until the window
-// manager has published its allowed actions, or for a second where none are published then
-// (xfwm4). Elsewhere that is one more write of the hints while the window is being restored,
-// and minimising is back as soon as the window manager has read them.
+// mutter and metacity publish a change of the Motif maximise function in their allowed actions
+// and title bar only together with a change of another function: taking maximising back takes
+// minimising away with it until the window manager has published its allowed actions, or for a
+// second where none are published then (xfwm4). Elsewhere that is one more write of the hints
+// while the window is being restored, and minimising is back as soon as the window manager has
+// read them.
 class X11WindowManager : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
