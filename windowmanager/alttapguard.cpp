@@ -16,9 +16,9 @@ bool isAltOrMeta(int key)
 }
 
 // An Alt press as Qt's menu bar takes it to begin an Alt tap: Alt or Meta with the Alt modifier
-// alone. Not the Super key: X11 delivers it as Qt::Key_Meta too (measured on Qt 6.4, 6.8 and
-// 6.11), but with the Meta modifier, and GNOME and KDE take a tap of it for their overview or
-// launcher, whose release the window may never see.
+// alone. Not the Super key: X11 delivers it as Qt::Key_Meta too, but with the Meta modifier,
+// and GNOME and KDE take a tap of it for their overview or launcher, whose release the window
+// may never see.
 bool beginsAltTap(const QKeyEvent *key)
 {
     return isAltOrMeta(key->key()) && key->modifiers() == Qt::AltModifier;

@@ -9,12 +9,12 @@ class QWidget;
 
 // Alt pressed and released alone gives the menu bar the keyboard (Qt's Alt navigation). A
 // Wayland compositor that takes a combination such as Alt+F10 hands the window only the Alt
-// press and release, and the other key's release without its press (mutter 43 and 48, KWin 5.27
-// and 6.3): the menu bar would then keep the keyboard, and Enter would no longer press the
-// focused button. When the desktop has taken the combination (the window's state changed while
-// Alt was down, or a key is released that was never pressed), the keyboard goes back where it
-// was, as Escape would take it there. Where the window gets every key of a combination, or the
-// desktop takes none, neither sign comes and Alt behaves as Qt makes it.
+// press and release, and the other key's release without its press (mutter and KWin): the menu
+// bar would then keep the keyboard, and Enter would no longer press the focused button. When
+// the desktop has taken the combination (the window's state changed while Alt was down, or a
+// key is released that was never pressed), the keyboard goes back where it was, as Escape would
+// take it there. Where the window gets every key of a combination, or the desktop takes none,
+// neither sign comes and Alt behaves as Qt makes it.
 class AltTapGuard : public QObject
 {
     Q_OBJECT
