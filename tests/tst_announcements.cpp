@@ -27,6 +27,8 @@ private slots:
     void aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown_data();
     void aFlipSaysItsCardsTheCardsLeftAndTheCountWhileShown();
     void theShortLastFlipNamesOnlyTheCardsItDealt();
+    void theTimersLimitIsSaidInWholeHours_data();
+    void theTimersLimitIsSaidInWholeHours();
 };
 
 void TestAnnouncements::aCardIsItsRankAndSuitInWords_data()
@@ -174,6 +176,27 @@ void TestAnnouncements::theShortLastFlipNamesOnlyTheCardsItDealt()
     drill.HiLoCount();
     QCOMPARE(Announcements::flip(drill.FlipCards(), drill.CardsLeft(), drill.RunningCount()),
              QStringLiteral("ace of spades, 0 left, count 0, shoe finished"));
+}
+
+void TestAnnouncements::theTimersLimitIsSaidInWholeHours_data()
+{
+    QTest::addColumn<int>("limitSeconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("an hour is an hour")
+        << 3600 << "very slowly: an hour has passed, the timer stopped";
+    QTest::newRow("two hours are hours")
+        << 7200 << "very slowly: 2 hours have passed, the timer stopped";
+    QTest::newRow("a limit of no whole hour is in seconds")
+        << 5400 << "very slowly: 5400 seconds have passed, the timer stopped";
+    QTest::newRow("one second is one")
+        << 1 << "very slowly: 1 second has passed, the timer stopped";
+}
+
+void TestAnnouncements::theTimersLimitIsSaidInWholeHours()
+{
+    QFETCH(int, limitSeconds);
+    QFETCH(QString, words);
+    QCOMPARE(Announcements::verySlowly(limitSeconds), words);
 }
 
 QTEST_GUILESS_MAIN(TestAnnouncements)

@@ -1,5 +1,6 @@
 #include "tablepixels.h"
 #include "trainerfixture.h"
+#include "trainerform.h"
 
 #include "cardsheet.h"
 
@@ -20,6 +21,20 @@ namespace {
 QColor pixel(const QImage &image, QPoint p)
 {
     return image.pixelColor(p);
+}
+
+// Where the form places a control in the client area, and its size: the form made on a window
+// that is never shown, so that no layout, style or screen has moved anything. The table is the
+// table's own, not the form's.
+QRect designedPlace(const QString &name)
+{
+    if (name == QLatin1String("CardTable"))
+        return CardTable::Area;
+    QMainWindow window;
+    TrainerForm form;
+    form.setupForm(&window);
+    const QWidget *control = window.findChild<QWidget *>(name);
+    return control ? QRect(control->mapTo(form.client, QPoint(0, 0)), control->size()) : QRect();
 }
 
 QList<QPoint> corners(int slot)
@@ -67,6 +82,7 @@ private slots:
     void startsWithTheDesignedFigures();
     void menuItemsStartInTheirDesignedState_data();
     void menuItemsStartInTheirDesignedState();
+    void theFormFitsTogether();
     void controlsKeepTheirDesignedPlaces_data();
     void controlsKeepTheirDesignedPlaces();
     void theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data();
@@ -159,35 +175,56 @@ void TestTrainerWindow::menuItemsStartInTheirDesignedState()
     QVERIFY(item->shortcut().isEmpty());
 }
 
+void TestTrainerWindow::theFormFitsTogether()
+{
+    const QRect client(QPoint(0, 0), TFCounting::ClientSize);
+    const QRect figures = designedPlace("Panel2");
+    const QRect buttons = designedPlace("Panel1");
+    // The panels span the client area's width, one along its top edge, the other its bottom.
+    QCOMPARE(figures.topLeft(), client.topLeft());
+    QCOMPARE(buttons.bottomRight(), client.bottomRight());
+    QCOMPARE(figures.width(), client.width());
+    QCOMPARE(buttons.width(), client.width());
+    // The table lies between them, and each button and label inside its panel.
+    const QRect table = designedPlace("CardTable");
+    QVERIFY(table.top() > figures.bottom() && table.bottom() < buttons.top());
+    for (const char *button : {"btnShuffle", "btnFlip"})
+        QVERIFY2(buttons.contains(designedPlace(button)), button);
+    for (int n = 1; n <= 5; ++n) {
+        const QString label = QStringLiteral("Label%1").arg(n);
+        QVERIFY2(figures.contains(designedPlace(label).topLeft()), qPrintable(label));
+    }
+}
+
 void TestTrainerWindow::controlsKeepTheirDesignedPlaces_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    const int width = TFCounting::ClientSize.width();
-    const int bottom = TFCounting::ClientSize.height();
-    QTest::newRow("the top panel spans the top") << "Panel2" << QRect(0, 0, width, 29);
-    QTest::newRow("the bottom panel spans the bottom")
-        << "Panel1" << QRect(0, bottom - 41, width, 41);
-    QTest::newRow("Shuffle sits left of centre") << "btnShuffle" << QRect(115, 6, 97, 30);
-    QTest::newRow("Flip sits right of centre") << "btnFlip" << QRect(220, 6, 97, 30);
-    QTest::newRow("the table covers the card area") << "CardTable" << QRect(5, 40, 344, 119);
+    // Labels size themselves to their texts: their place is their top left corner alone.
+    QTest::addColumn<bool>("sized");
+    QTest::newRow("the figures' panel spans the top") << "Panel2" << true;
+    QTest::newRow("the buttons' panel spans the bottom") << "Panel1" << true;
+    QTest::newRow("Shuffle sits left of centre") << "btnShuffle" << true;
+    QTest::newRow("Flip sits right of centre") << "btnFlip" << true;
+    QTest::newRow("the table covers the card area") << "CardTable" << true;
+    QTest::newRow("Cards left: starts the figures") << "Label1" << false;
+    QTest::newRow("the cards left follow it") << "Label2" << false;
+    QTest::newRow("Count: is in the middle") << "Label3" << false;
+    QTest::newRow("the count follows it") << "Label4" << false;
+    QTest::newRow("the timer is at the right") << "Label5" << false;
 }
 
 void TestTrainerWindow::controlsKeepTheirDesignedPlaces()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(bool, sized);
     TrainerFixture t;
     const QWidget *control = t.find<QWidget>(name);
     QVERIFY2(control, qPrintable(t.noSuch<QWidget>(name)));
-    QCOMPARE(control->geometry(), geometry);
-    const QList<QPair<QString, QPoint>> labels{{"Label1", {8, 8}},
-                                               {"Label2", {72, 8}},
-                                               {"Label3", {168, 8}},
-                                               {"Label4", {208, 8}},
-                                               {"Label5", {376, 8}}};
-    for (const auto &[label, at] : labels)
-        QCOMPARE(t.label(label)->pos(), at);
+    const QRect designed = designedPlace(name);
+    QVERIFY2(designed.isValid(), "not in the form");
+    QCOMPARE(control->mapTo(t.widget("client"), QPoint(0, 0)), designed.topLeft());
+    if (sized)
+        QCOMPARE(control->size(), designed.size());
 }
 
 void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures_data()
@@ -215,20 +252,14 @@ void TestTrainerWindow::theClientAreaLiesBelowTheMenuBarWhateverItMeasures()
     QCOMPARE(t.window->centralWidget()->geometry(),
              QRect(QPoint(0, bar->height()), TFCounting::ClientSize));
     // Every control at its designed place in the client area, which starts below the menu bar.
-    const int width = TFCounting::ClientSize.width();
-    const int bottom = TFCounting::ClientSize.height();
-    const QList<QPair<QString, QRect>> designed{
-        {"Panel2", {0, 0, width, 29}},      {"Panel1", {0, bottom - 41, width, 41}},
-        {"btnShuffle", {115, 172, 97, 30}}, {"btnFlip", {220, 172, 97, 30}},
-        {"CardTable", {5, 40, 344, 119}},   {"Label1", {8, 8, 0, 0}},
-        {"Label3", {168, 8, 0, 0}},         {"Label5", {376, 8, 0, 0}}};
-    for (const auto &[name, place] : designed) {
+    for (const char *name :
+         {"Panel2", "Panel1", "btnShuffle", "btnFlip", "CardTable", "Label1", "Label3", "Label5"}) {
         const QWidget *control = t.widget(name);
-        const QRect inWindow(control->mapTo(t.window.get(), QPoint(0, 0)), control->size());
-        const QRect expected = place.translated(0, bar->height());
-        QCOMPARE(inWindow.topLeft(), expected.topLeft());
-        if (!place.size().isEmpty())
-            QCOMPARE(inWindow.size(), expected.size());
+        const QRect designed = designedPlace(name);
+        QCOMPARE(control->mapTo(t.window.get(), QPoint(0, 0)),
+                 designed.topLeft() + QPoint(0, bar->height()));
+        if (!qobject_cast<const QLabel *>(control))
+            QCOMPARE(control->size(), designed.size());
     }
 }
 

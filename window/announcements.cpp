@@ -101,9 +101,16 @@ QString timerSwitched(bool on)
     return on ? QStringLiteral("timer on, from the next flip") : QStringLiteral("timer off");
 }
 
-QString verySlowly()
+QString verySlowly(std::int32_t limitSeconds)
 {
-    return QStringLiteral("very slowly: an hour has passed, the timer stopped");
+    // In whole hours where the limit is some: "an hour has passed".
+    constexpr std::int32_t hour = 60 * 60;
+    QString passed = plural(limitSeconds, "second has", "seconds have");
+    if (limitSeconds == hour)
+        passed = QStringLiteral("an hour has");
+    else if (limitSeconds % hour == 0)
+        passed = plural(limitSeconds / hour, "hour has", "hours have");
+    return QStringLiteral("very slowly: %1 passed, the timer stopped").arg(passed);
 }
 
 } // namespace Announcements

@@ -31,6 +31,7 @@ QString flipSizeChosen(std::int32_t flipSize);
 // Show count turned on (the count now) or off.
 QString countShown(std::optional<std::int32_t> shownCount);
 QString timerSwitched(bool on);
-QString verySlowly();
+// The timed shoe reached the timer's limit, in seconds, and the timer stopped.
+QString verySlowly(std::int32_t limitSeconds);
 
 } // namespace Announcements

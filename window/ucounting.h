@@ -2,6 +2,7 @@
 
 #include "countingdrill.h"
 #include "drillview.h"
+#include "trainerform.h"
 #include "windowdesign.h"
 
 #include <QMainWindow>
@@ -10,11 +11,8 @@
 #include <memory>
 #include <optional>
 
-class BevelPanel;
 class CardTable;
 class QAction;
-class QLabel;
-class QPushButton;
 class RandomSource;
 class SpokenChanges;
 class SwitchTimer;
@@ -27,6 +25,8 @@ class TFCounting : public QMainWindow, private DrillView
 
 public:
     static constexpr QSize ClientSize = WindowDesign::ClientSize;
+    // A timed shoe that lasts an hour is "Very slowly", and the timer stops.
+    static constexpr std::int32_t TimerLimitSeconds = 60 * 60;
 
     explicit TFCounting(std::unique_ptr<RandomSource> random, QWidget *parent = nullptr);
     ~TFCounting() override;
@@ -52,8 +52,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // "flip 3" is offered once "3 deck" is chosen, and greyed again when another flip size is.
+    static constexpr int GuardedFlipSize = 3;
+    static constexpr int DecksOfferingGuardedFlip = 3;
+    // What the timer's label says while a shoe is to be timed from the next flip.
+    static constexpr char TimerArmedText[] = "Timer on";
+
     void createControls();
-    void createMenus();
     void createConnections();
 
     void FormShow();
@@ -73,27 +78,17 @@ private:
     void blankSlot(std::int32_t slot) override;
 
     std::unique_ptr<RandomSource> m_random;
-    QWidget *m_client = nullptr; // the designed client area, scrolled when the window is smaller
-
-    BevelPanel *Panel2 = nullptr; // the figures
-    QLabel *Label1 = nullptr;     // "Cards left:"
-    QLabel *Label2 = nullptr;     // cards left
-    QLabel *Label3 = nullptr;     // "Count:"
-    QLabel *Label4 = nullptr;     // running count, hidden with Show count off
-    QLabel *Label5 = nullptr;     // timer: off, on, seconds counted
-    BevelPanel *Panel1 = nullptr; // the buttons
-    QPushButton *btnShuffle = nullptr;
-    QPushButton *btnFlip = nullptr;
+    // The controls as designed: the figures' panel (Panel2) with Label1 to Label5, the buttons'
+    // panel (Panel1) with btnShuffle and btnFlip, in the scrolled client area, and the menus.
+    TrainerForm m_form;
     CardTable *m_table = nullptr;  // the cards of the last flip, drawn from the card strip
     SwitchTimer *Timer1 = nullptr; // one tick a second while a timed shoe runs
     SpokenChanges *m_spoken = nullptr;
+    // Label5's text in the form, said again whenever the timer is switched off.
+    QString m_timerOffText;
 
-    QAction *Exit1 = nullptr;
     std::array<QAction *, CountingDrill::MaxDecks> mnudeck{};    // decks in the shoe, one checked
     std::array<QAction *, CountingDrill::MaxFlipSize> mnuflip{}; // cards a flip, one checked
-    QAction *mnuTimer = nullptr;                                 // checked: time the next shoe
-    QAction *mnuCount = nullptr;                                 // checked: count shown
-    QAction *mnuHome = nullptr;                                  // the About box
 
     bool m_shown = false;
     std::int32_t Seconds = 0; // of the shoe being timed
