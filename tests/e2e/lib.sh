@@ -6,6 +6,8 @@
 #   design.sh.in             the window's title and designed size, from the build
 #   tests/checks.sh          check, checks_done; eventually, the one wait (VANTREL_WAIT); seen,
 #                            seen_by, differs, same
+#   xserver.sh               an X server (Xvfb) and a window manager (xserver_), the one way
+#                            they are started, also by the scripts that do not source this
 #   xsession.sh              a private X desktop (xsession_); the trainer's window read from
 #                            outside, started and driven (vantrel_), its text read with
 #                            accessibletree.py over the accessibility bus
@@ -16,6 +18,7 @@
 #   screenreader-session.sh  a headless Orca, and what it said
 lib_dir=${BASH_SOURCE[0]%/*}
 source "$lib_dir/../checks.sh"
+source "$lib_dir/xserver.sh"
 source "$lib_dir/xsession.sh"
 source "$lib_dir/marks.sh"
 source "$lib_dir/waylandlog.sh"

@@ -1,13 +1,15 @@
 # shellcheck shell=bash
-# A private desktop for driving the real program as a person would: an X server, a small window
-# manager and a session bus, with a home and runtime folder of its own so that nothing lands in
-# the real home or talks to the real desktop. Sourced by the end-to-end scripts and benchmarks.
+# A private desktop for driving the real program as a person would: an X server and a small
+# window manager (xserver.sh: Xvfb, openbox) and a session bus, with a home and runtime folder
+# of its own so that nothing lands in the real home or talks to the real desktop. Sourced by
+# the end-to-end scripts and benchmarks.
 #
-# Sourced through lib.sh. `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
-# XDG_RUNTIME_DIR at it for the rest of the script; when a part does not come up it says so on
-# stderr, stops the rest and returns 1. `xsession_stop` ends it all and may be called any time,
-# also twice: set `trap xsession_stop EXIT` before starting, so that a script that fails midway
-# leaves nothing running. Closing the display also ends the programs shown on it.
+# Sourced through lib.sh. `xsession_start [WIDTHxHEIGHT]` starts it and points DISPLAY,
+# DBUS_SESSION_BUS_ADDRESS, HOME and XDG_RUNTIME_DIR at it for the rest of the script; when a
+# part does not come up it says so on stderr, stops the rest and returns 1. `xsession_stop` ends
+# it all and may be called any time, also twice: set `trap xsession_stop EXIT` before starting,
+# so that a script that fails midway leaves nothing running. Closing the display also ends the
+# programs shown on it.
 # `xsession_accessibility` adds the accessibility bus, for a test that reads text.
 #
 # Every wait here lasts at most VANTREL_WAIT seconds (tests/checks.sh). The `vantrel_` helpers
@@ -16,8 +18,6 @@
 # presses each key once the window shows what the one before did.
 
 XSESSION_DIR=
-XSESSION_XVFB=
-XSESSION_WM=
 XSESSION_BUS=
 XSESSION_BUS_SOCKET=
 XSESSION_ACCESSIBILITY=
@@ -56,34 +56,23 @@ EOF
   dbus-daemon --config-file="$dir/bus.conf" --nofork --nopidfile --nosyslog --print-address=3 \
     3>"$dir/bus.address" >"$dir/bus.log" 2>&1 &
   XSESSION_BUS=$!
-  xsession_await "$XSESSION_BUS" test -s "$dir/bus.address" ||
+  xserver_await "$XSESSION_BUS" test -s "$dir/bus.address" ||
     { xsession_fail "the session bus (dbus-daemon)" "$XSESSION_BUS" "$dir/bus.log"; return 1; }
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
   export DBUS_SESSION_BUS_ADDRESS
 
   # No key repeats within any wait: a key held down (as over a button) is pressed once.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -ardelay 65000 3>"$dir/display" \
-    >"$dir/xvfb.log" 2>&1 &
-  XSESSION_XVFB=$!
-  xsession_await "$XSESSION_XVFB" test -s "$dir/display" ||
-    { xsession_fail "the X server (Xvfb)" "$XSESSION_XVFB" "$dir/xvfb.log"; return 1; }
-  DISPLAY=":$(head -n 1 "$dir/display")"
-  export DISPLAY
-
-  openbox >"$dir/openbox.log" 2>&1 &
-  XSESSION_WM=$!
-  xsession_await "$XSESSION_WM" xsession_wm_ready ||
-    { xsession_fail "the window manager (openbox)" "$XSESSION_WM" "$dir/openbox.log"; return 1; }
+  xserver_start "$dir" "$size" -ardelay 65000 && xserver_wm_start "$dir" openbox ||
+    { xsession_stop; return 1; }
   unset QT_QPA_PLATFORM
 }
 
 xsession_stop() {
-  local pid
   # The accessibility bus's launcher ends the bus it started; its registry ends with that bus.
-  for pid in "$XSESSION_ACCESSIBILITY" "$XSESSION_WM" "$XSESSION_XVFB" "$XSESSION_BUS"; do
-    if [ -n "$pid" ]; then xsession_end "$pid"; fi
-  done
-  XSESSION_ACCESSIBILITY='' XSESSION_WM='' XSESSION_XVFB='' XSESSION_BUS=
+  if [ -n "$XSESSION_ACCESSIBILITY" ]; then xserver_end "$XSESSION_ACCESSIBILITY"; fi
+  xserver_stop
+  if [ -n "$XSESSION_BUS" ]; then xserver_end "$XSESSION_BUS"; fi
+  XSESSION_ACCESSIBILITY='' XSESSION_BUS=
   if [ -n "$XSESSION_DIR" ]; then rm -rf "$XSESSION_DIR"; fi
   XSESSION_DIR=
 }
@@ -100,7 +89,7 @@ xsession_accessibility() { # [DIR]
   GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
     >"$dir/accessibility.log" 2>&1 &
   XSESSION_ACCESSIBILITY=$!
-  xsession_await "$XSESSION_ACCESSIBILITY" xsession_accessibility_bus ||
+  xserver_await "$XSESSION_ACCESSIBILITY" xsession_accessibility_bus ||
     { xsession_fail "the accessibility bus" "$XSESSION_ACCESSIBILITY" "$dir/accessibility.log"; return 1; }
   dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
@@ -117,28 +106,8 @@ xsession_accessibility_bus() {
     [ -n "$XSESSION_ACCESSIBILITY_BUS" ]
 }
 
-# Waits up to VANTREL_WAIT seconds for a command to succeed while process PID lives.
-xsession_await() { # PID COMMAND...
-  local pid=$1
-  shift
-  eventually xsession_ready_or_gone "$pid" "$@" && kill -0 "$pid" 2>/dev/null
-}
-xsession_ready_or_gone() { # PID COMMAND...: stops the wait early when PID has ended
-  local pid=$1
-  shift
-  "$@" || ! kill -0 "$pid" 2>/dev/null
-}
-
-# Openbox marks the root window once it manages the screen.
-xsession_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-
 xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops the rest
-  local why="did not come up within $VANTREL_WAIT seconds"
-  kill -0 "$2" 2>/dev/null || why="ended before it came up"
-  {
-    echo "xsession: $1 $why; the end of its output:"
-    tail -n 10 "$3" | sed 's/^/  | /'
-  } >&2
+  xserver_failed "$@"
   xsession_stop
 }
 
@@ -147,7 +116,7 @@ xsession_fail() { # WHAT PID LOG: says what did not come up and why, then stops 
 xsession_wait_exit() { # PID
   local pid=$1
   if ! eventually xsession_ended "$pid"; then
-    xsession_end "$pid"
+    xserver_end "$pid"
     XSESSION_EXIT=running
     return 1
   fi
@@ -158,18 +127,6 @@ xsession_ended() { # PID
   kill -0 "$1" 2>/dev/null || return 0
   seen "process $1 still runs"
   return 1
-}
-
-# Asks a process to end, then makes it; safe under `set -e`, as it runs from EXIT traps.
-xsession_end() { # PID
-  local pid=$1
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
 }
 
 # Prints the id of the first window with this exact title, waiting up to VANTREL_WAIT seconds

@@ -6,28 +6,16 @@
 # Usage: run.sh PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 source "${BASH_SOURCE[0]%/*}/../checks.sh"
+source "${BASH_SOURCE[0]%/*}/../e2e/xserver.sh"
 
 dir=$(mktemp -d)
-xvfb=''
-finish() {
+end_wine_and_x() {
   wineserver -k 2>/dev/null
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-  fi
+  xserver_stop
   rm -rf "$dir"
 }
-trap finish EXIT
+trap end_wine_and_x EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
-  >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
 step="the X server starts"
-if ! eventually test -s "$dir/display"; then
-  echo "run.sh: the X server (Xvfb) did not come up; the end of its output:" >&2
-  tail -n 10 "$dir/xvfb.log" | sed 's/^/  | /' >&2
-  exit 1
-fi
-DISPLAY=":$(head -n 1 "$dir/display")"
-export DISPLAY
+xserver_start "$dir" || exit 1
 wine "$@"

@@ -53,17 +53,17 @@ mkdir -m 700 "$dir/home" "$dir/runtime" "$dir/config"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
 unset QT_QPA_PLATFORM XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY WAYLAND_DISPLAY \
   DISPLAY
-xvfb='' server='' pid='' desktop_helpers=()
-stop_all() {
+server='' pid='' desktop_helpers=()
+end_compositor_session() {
   local helper
-  [ -z "$pid" ] || xsession_end "$pid"
-  [ -z "$XSESSION_ACCESSIBILITY" ] || xsession_end "$XSESSION_ACCESSIBILITY"
-  for helper in "${desktop_helpers[@]}"; do xsession_end "$helper"; done
-  [ -z "$server" ] || xsession_end "$server"
-  [ -z "$xvfb" ] || xsession_end "$xvfb"
+  [ -z "$pid" ] || xserver_end "$pid"
+  [ -z "$XSESSION_ACCESSIBILITY" ] || xserver_end "$XSESSION_ACCESSIBILITY"
+  for helper in "${desktop_helpers[@]}"; do xserver_end "$helper"; done
+  [ -z "$server" ] || xserver_end "$server"
+  xserver_stop
   rm -rf "$dir"
 }
-trap stop_all EXIT
+trap end_compositor_session EXIT
 fail() { # says why the session cannot go on, and ends it
   step="$compositor: $*"
   echo "FAIL - $compositor: $*"
@@ -110,12 +110,7 @@ socket=$XDG_RUNTIME_DIR/vantrel-compositor
 source "$here/wayland/$compositor.sh"
 
 if ! $desktop_headless; then
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
-    >"$dir/xvfb.log" 2>&1 &
-  xvfb=$!
-  eventually test -s "$dir/display" || fail "the X server did not start"
-  DISPLAY=":$(head -n 1 "$dir/display")"
-  export DISPLAY
+  xserver_start "$dir" || fail "the X server did not start"
   dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
 fi
 

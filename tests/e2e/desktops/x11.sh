@@ -58,24 +58,19 @@ mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME SESSION_MANAGER XAUTHORITY \
   WAYLAND_DISPLAY
-xvfb='' wm='' pid='' desktop_helpers=()
-stop_all() {
+pid='' desktop_helpers=()
+end_wm_session() {
   local helper
-  [ -z "$pid" ] || xsession_end "$pid"
-  [ -z "$wm" ] || xsession_end "$wm"
-  for helper in "${desktop_helpers[@]}"; do xsession_end "$helper"; done
-  [ -z "$xvfb" ] || xsession_end "$xvfb"
+  [ -z "$pid" ] || xserver_end "$pid"
+  [ -z "$XSERVER_WM" ] || xserver_end "$XSERVER_WM"
+  for helper in "${desktop_helpers[@]}"; do xserver_end "$helper"; done
+  xserver_stop
   rm -rf "$dir"
 }
-trap stop_all EXIT
+trap end_wm_session EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
-  >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
 step="$manager: the X server starts"
-eventually test -s "$dir/display" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
-DISPLAY=":$(head -n 1 "$dir/display")"
-export DISPLAY
+xserver_start "$dir" || { echo "FAIL - $manager: the X server did not start"; exit 1; }
 # What the bus starts for the window manager (KWin's kglobalaccel5) needs the display too.
 dbus-update-activation-environment DISPLAY HOME XDG_RUNTIME_DIR
 
@@ -97,15 +92,8 @@ desktop_about_box=false          # the About box's own checks run under it
 # shellcheck source=x11/openbox.sh
 source "$here/x11/$manager.sh"
 if declare -F desktop_prepare >/dev/null && ! desktop_prepare; then exit 1; fi
-"${desktop_command[@]}" >"$dir/wm.log" 2>&1 &
-wm=$!
-wm_ready() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 step="$manager starts"
-if ! eventually wm_ready; then
-  echo "FAIL - $manager did not come up within $VANTREL_WAIT s; the end of its output:"
-  tail -n 10 "$dir/wm.log" | sed 's/^/  | /'
-  exit 1
-fi
+xserver_wm_start "$dir" "${desktop_command[@]}" || { echo "FAIL - $manager did not come up"; exit 1; }
 
 # The window, as the window manager and the X server see it.
 states() { xsession_states "$win"; }
