@@ -13,7 +13,6 @@ program=$vantrel
 source "$here/../tests/e2e/lib.sh"
 trap xsession_stop EXIT
 
-press() { xdotool key --delay 80 "$@"; }
 picture() { import -silent -window "$1" ppm:- 2>/dev/null | md5sum; }
 # Until Qt draws, a window shows black (and cannot be read before it is mapped).
 drawn() {
@@ -34,7 +33,6 @@ settled_after() { # ID OLD
   echo "the window did not settle" >&2
   return 1
 }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 for scale in 1 1.5 2; do
   case $scale in
@@ -48,23 +46,23 @@ for scale in 1 1.5 2; do
   eventually drawn "$win" || { echo "the trainer drew nothing" >&2; exit 1; }
   # Flip, flip 4; then Enter on Shuffle, which has the focus, and Enter on Flip.
   before=$(picture "$win")
-  press alt+f 4 Return
+  vantrel_choose alt+f 4 || exit 1
+  vantrel_press Return
   settled_after "$win" "$before"
   shuffled=$(picture "$win")
-  press Return
+  vantrel_press Return
   settled_after "$win" "$shuffled"
   import -silent -window "$win" "$out/trainer-$scale.png"
-  press alt+a a
+  vantrel_choose alt+a a || exit 1
   about=$(xsession_window "About ") || { echo "the About box did not open" >&2; exit 1; }
   eventually drawn "$about" || { echo "the About box drew nothing" >&2; exit 1; }
   settled_after "$about" ""
   import -silent -window "$about" "$out/about-$scale.png"
   # Alt+F4 closes the window that has the focus: the About box first has to be gone.
-  press Return
+  vantrel_press Return
   eventually vantrel_no_about || { echo "the About box did not close" >&2; exit 1; }
-  press alt+F4
-  eventually ended || { echo "the trainer did not end" >&2; exit 1; }
-  wait "$pid" || true
+  vantrel_press alt+F4
+  xsession_wait_exit "$pid" || { echo "the trainer did not end" >&2; exit 1; }
   xsession_stop
   echo "$out/trainer-$scale.png $out/about-$scale.png"
 done

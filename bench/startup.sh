@@ -48,7 +48,7 @@ done
 program=$vantrel
 source "$here/../tests/e2e/lib.sh"
 results=$(mktemp -d)
-finish() {
+end_bench() {
   # Every process of the prefix, the programs' and wine's own, and then its wineserver.
   if [ -n "$windows" ] && [ -e "$results/prefix/system.reg" ]; then
     WINEPREFIX=$results/prefix wineserver -k 2>/dev/null || true
@@ -57,7 +57,7 @@ finish() {
   xsession_stop
   rm -rf "$results"
 }
-trap finish EXIT
+trap end_bench EXIT
 
 if [ -n "$windows" ]; then
   # What the trainer adds to the exe, pictures included, over the least Qt Widgets program built

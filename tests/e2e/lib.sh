@@ -11,6 +11,8 @@
 #   xsession.sh              a private X desktop (xsession_); the trainer's window read from
 #                            outside, started and driven (vantrel_), its text read with
 #                            accessibletree.py over the accessibility bus
+#   x11window.sh             the trainer's window on X11 as a test works it, wine's too: keys,
+#                            focus, its states and their changes, its end (vantrel_)
 #   marks.sh                 the desktop tests' sessions, one bus each, and their processes
 #   waylandlog.sh            the program's Wayland protocol log, as each libwayland writes it
 #   one-direction.sh         a compositor's maximise in one direction
@@ -20,6 +22,7 @@ lib_dir=${BASH_SOURCE[0]%/*}
 source "$lib_dir/../checks.sh"
 source "$lib_dir/xserver.sh"
 source "$lib_dir/xsession.sh"
+source "$lib_dir/x11window.sh"
 source "$lib_dir/marks.sh"
 source "$lib_dir/waylandlog.sh"
 source "$lib_dir/one-direction.sh"
@@ -36,3 +39,10 @@ lib_design=${lib_design%/*}/../tests/design.sh
 [ -r "$lib_design" ] || { echo "lib.sh: no $lib_design: the build writes it" >&2; exit 1; }
 # shellcheck source=design.sh.in
 source "$lib_design"
+
+# A check the steps after it depend on: when it fails, the tally is printed and the test ends
+# with 1 (its EXIT trap still runs).
+must() { # WHAT COMMAND...
+  check "$@"
+  [ "$check_failures" -eq 0 ] || { checks_done; exit 1; }
+}

@@ -22,12 +22,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout -k 5 $((4 * VANTREL_WAIT
   -o "$trace" "$program" >/dev/null 2>&1 &
 tracer=$!
 
-# A step of the session: what a person waits for after a key must come, or the test stops
-# there, naming the step.
-must() { # WHAT COMMAND...
-  step=$1
-  "${@:2}" || { echo "FAIL - $1"; exit 1; }
-}
+# Each step of the session is a `must`: what a person waits for after a key must come, or the
+# test stops there, naming the step.
 slot1() { vantrel_slot1 "$win" "$top"; }
 reads() { vantrel_figures_read "$pid" "$1"; }
 button_is() { vantrel_button_is "$pid" "$VANTREL_TITLE" "$@"; }
@@ -77,13 +73,7 @@ xdotool key alt+F4
 wait "$tracer"
 code=$?
 
-failures=0
-report() {
-  failures=$((failures + 1))
-  echo "FAIL - $1"
-}
-
-[ "$code" -eq 0 ] || report "the program ended with code $code"
+check "the program ends with code 0 ($code)" [ "$code" -eq 0 ]
 
 # Files opened for writing, created, renamed, removed or truncated, whether it worked or not.
 # /dev/null is where the platform sends what it discards.
@@ -92,25 +82,19 @@ writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|truncate
 # Folders made. Qt tries to make its runtime folder wherever it looks for it; with none to be
 # had, start-up has those tries fail.
 made=$(grep -E 'mkdir\(' "$trace" | grep -v ' = -1 E')
-[ -z "$writes" ] || report "it wrote files: $writes"
-[ -z "$made" ] || report "it made folders: $made"
+opened=$(grep -c -E 'open(at)?\(' "$trace")
+check "of the $opened files it opened, it wrote none${writes:+: $writes}" [ -z "$writes" ]
+check "it made no folders${made:+: $made}" [ -z "$made" ]
 
 # Sockets: only local ones, and connections only to the display, the session's bus, the
 # accessibility bus, the system bus and glibc's name service cache.
 network=$(grep -E 'socket\((AF_INET|AF_INET6|AF_PACKET)' "$trace")
-[ -z "$network" ] || report "it opened network sockets: $network"
+check "it opened no network sockets${network:+: $network}" [ -z "$network" ]
 connections=$(grep -E 'connect\(' "$trace" |
   grep -v -E 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
   grep -v -F "sun_path=\"$XSESSION_BUS_SOCKET\"" |
   grep -v -F "sun_path=\"$(sed -E 's/^unix:path=([^,]*).*/\1/' <<<"$XSESSION_ACCESSIBILITY_BUS")\"" |
   grep -v -E 'sun_path="/(var/)?run/(dbus/system_bus_socket|nscd/socket)"')
-[ -z "$connections" ] || report "it connected elsewhere: $connections"
+check "it connected to nothing else${connections:+: $connections}" [ -z "$connections" ]
 
-opened=$(grep -c -E 'open(at)?\(' "$trace")
-if [ "$failures" -eq 0 ]; then
-  echo "ok   - $opened files opened, all for reading; no network, no other connection"
-  echo "1 passed, 0 failed"
-else
-  echo "0 passed, $failures failed"
-fi
-[ "$failures" -eq 0 ]
+checks_done

@@ -15,14 +15,23 @@ card="(two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|ace) of (clu
 pid=
 other=
 output=$(mktemp)
-finish() {
+# What Orca said, and what the trainer printed if a check failed; then everything ends.
+end_reader_session() {
+  if [ -n "${SCREENREADER_LOG:-}" ]; then
+    echo "What Orca $SCREENREADER_VERSION said:"
+    screenreader_spoken | sed 's/^/    /'
+  fi
+  if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
+    echo "What the trainer printed:"
+    sed 's/^/    /' "$output"
+  fi
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   [ -n "$other" ] && kill "$other" 2>/dev/null && wait "$other" 2>/dev/null
   screenreader_stop
   xsession_stop
   rm -f "$output"
 }
-trap finish EXIT
+trap end_reader_session EXIT
 
 xsession_start || exit 1
 # xdotool (3.20160805) sends a key with the modifiers of the first entry of its key type's map
@@ -162,25 +171,7 @@ once() { # REGEX
 }
 # A check that Orca said something else before: utterance numbers in order.
 before() { [ "$1" -lt "$2" ] || { echo "  [$step] in the wrong order:" >&2; since_mark | sed 's/^/    /' >&2; return 1; }; }
-
-# What Orca said, and what the trainer printed if a check failed.
-report() {
-  echo "What Orca $SCREENREADER_VERSION said:"
-  screenreader_spoken | sed 's/^/    /'
-  if [ "$check_failures" -ne 0 ] && [ -s "$output" ]; then
-    echo "What the trainer printed:"
-    sed 's/^/    /' "$output"
-  fi
-  checks_done
-}
-# A check of the drill: once one fails, the steps after it cannot follow, and the test ends.
-must() {
-  check "$@"
-  if [ "$check_failures" -ne 0 ]; then
-    report
-    exit 1
-  fi
-}
+# Each check of the drill is a `must`: once one fails, the steps after it cannot follow.
 
 # Where-am-I (the keypad's Enter) on BUTTON names it and repeats the last change, CHANGE: Orca 43
 # in one utterance ("Shuffle push button <change>"), Orca 48 and 51 in several, the button's
@@ -416,4 +407,4 @@ in_order() { seen_by orca_said; review | grep -E -q "Cards left $left Count $run
 must "flat review reads the figures with the count, the cards on the table and both buttons" \
   eventually in_order
 
-report
+checks_done

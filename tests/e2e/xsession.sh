@@ -70,6 +70,7 @@ EOF
 xsession_stop() {
   # The accessibility bus's launcher ends the bus it started; its registry ends with that bus.
   if [ -n "$XSESSION_ACCESSIBILITY" ]; then xserver_end "$XSESSION_ACCESSIBILITY"; fi
+  vantrel_stop_watching
   xserver_stop
   if [ -n "$XSESSION_BUS" ]; then xserver_end "$XSESSION_BUS"; fi
   XSESSION_ACCESSIBILITY='' XSESSION_BUS=
@@ -187,13 +188,15 @@ vantrel_window() {
 }
 # Starts the trainer, the test's $program, with the given arguments (its output added to
 # $program_log, or dropped) and waits for its window: sets pid and win. Without a window it says
-# so and fails.
+# so and fails. `vantrel_run COMMAND...` does the same for a command that starts it, such as
+# wine's `start`.
 # shellcheck disable=SC2120 # the arguments are for the scripts that give some
-vantrel_start() {
-  "${program:?}" "$@" >>"${program_log:-/dev/null}" 2>&1 &
+vantrel_start() { vantrel_run "${program:?}" "$@"; }
+vantrel_run() { # COMMAND...
+  "$@" >>"${program_log:-/dev/null}" 2>&1 &
   pid=$!
   win=$(eventually vantrel_window) && return 0
-  echo "FAIL - no window after vantrel $*"
+  echo "FAIL - no window after $*"
   return 1
 }
 

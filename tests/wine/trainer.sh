@@ -9,6 +9,7 @@
 # window states. The cards are found by their pictures in the sheet the program is built with,
 # so that the table is checked pixel for pixel as on Linux.
 # Usage: trainer.sh PATH-TO-vantrel.exe
+# shellcheck source-path=SCRIPTDIR/../e2e # the library sources its parts from its own folder
 set -uo pipefail
 program=$1
 here=$(dirname "$0")
@@ -17,17 +18,16 @@ sheet=$here/../../resources/cards/cards.png
 
 dir=$(mktemp -d)
 pid=
-spy=
 close_box=
-finish() {
-  [ -z "$spy" ] || kill "$spy" 2>/dev/null
+program_log=$dir/program.log # what vantrel_run starts writes here
+end_wine_session() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null
   # Every process of the prefix, the program's and wine's own (its desktop, its services).
   [ ! -e "$WINEPREFIX/system.reg" ] || wineserver -k 2>/dev/null
   xsession_stop
   rm -rf "$dir"
 }
-trap finish EXIT
+trap end_wine_session EXIT
 # Wine's menu builder, which would write desktop entries for the prefix into the home, is off.
 export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 
@@ -67,31 +67,18 @@ card_name() { # INDEX, or what slot_picture says of a picture not in the sheet
   esac
 }
 
-# Real key presses (XTEST), to whichever window has the focus, as a person's keyboard does.
-press() { xdotool key "$1"; }
-focus() { xsession_activate "$win"; }
-
 # The trainer started by wine as a program is started on Windows, with start's options (/min,
 # /max) or none: sets pid (wine's, which ends with the program's exit code) and win.
 run_trainer() { # [START-OPTION]
   step="the last run's window is gone"
   eventually no_window || { echo "FAIL - the window of the last run stays"; exit 1; }
   if [ $# -eq 0 ]; then
-    wine "$program" >>"$dir/program.log" 2>&1 &
+    vantrel_run wine "$program" || exit 1
   else
-    wine start /wait "$@" /unix "$program" >>"$dir/program.log" 2>&1 &
+    vantrel_run wine start /wait "$@" /unix "$program" || exit 1
   fi
-  pid=$!
-  win=$(eventually vantrel_window) && return 0
-  echo "FAIL - no window after wine ${*:+start $* }vantrel.exe"
-  exit 1
 }
 no_window() { ! vantrel_window >/dev/null; }
-ended_with() { # waits for the program to end with the given code
-  xsession_wait_exit "$pid"
-  seen "the program's end: $XSESSION_EXIT"
-  [ "$XSESSION_EXIT" = "$1" ]
-}
 
 # What is on the window, in its client area below the menu bar (top, vantrel_client_top).
 # The picture in a slot, as its index in the sheet, or "no picture of the sheet".
@@ -158,7 +145,7 @@ timer_label() { label_part 376 4 74 20; }
 flip_whole_shoe() {
   local n shown=52 seen_cards=() unique
   for ((n = 1; n <= 52; n++)); do
-    press Return
+    vantrel_press Return
     step="Enter turns over card $n of the shoe"
     eventually shows_face 1 "$shown" || return 1
     shown=$(slot_picture 1)
@@ -169,37 +156,6 @@ flip_whole_shoe() {
   [ "$unique" = 52 ]
 }
 
-# The window's states as the window manager sets them, one line each, as they change; whether
-# it was ever maximised since watching began.
-watch_states() {
-  : >"$dir/states"
-  timeout 300 stdbuf -oL xprop -spy -id "$win" _NET_WM_STATE WM_STATE >"$dir/states" 2>/dev/null &
-  spy=$!
-  eventually test -s "$dir/states" # the first lines are the states now
-}
-stop_watching() {
-  kill "$spy" 2>/dev/null
-  spy=
-}
-never_maximised() {
-  seen "the states $(tr -s '\n\t' ';' <"$dir/states")"
-  ! grep -q MAXIMIZED "$dir/states"
-}
-# The maximise reached the window (seen, or undone before xprop could read it: wine writes the
-# state again at each change) and is undone.
-maximise_undone() {
-  seen "the states $(grep _NET_WM_STATE "$dir/states" | tr '\n' ';')"
-  { grep -q MAXIMIZED "$dir/states" || [ "$(grep -c _NET_WM_STATE "$dir/states")" -ge 3 ]; } &&
-    ! grep _NET_WM_STATE "$dir/states" | tail -n 1 | grep -q MAXIMIZED
-}
-maximised() {
-  local state
-  state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null)
-  seen "$state"
-  [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
-}
-iconic() { same Iconic xsession_wm_state "$win"; }
-normal() { same Normal xsession_wm_state "$win"; }
 # The openbox frame's close box, the rightmost of the square buttons on its title bar (each a
 # window of its own, inside the frame's title bar): its middle on the screen, in close_box.
 find_close_box() {
@@ -253,7 +209,7 @@ icon_is_ours() { # SIZE
 # --- A drill, started as a program is started from Explorer, at the 96 dots per inch of a new
 # prefix.
 run_trainer
-focus
+vantrel_focus
 check "the window is its designed size below its menu bar, each control in its place" \
   eventually vantrel_layout "$win"
 check "it has one taskbar button" one_taskbar_button
@@ -266,16 +222,16 @@ check "and the table is the window's colour" table_is_window
 
 # A whole shoe by Enter alone: Shuffle has the keyboard at start, then Flip; after the last
 # card Shuffle has it again.
-press Return
+vantrel_press Return
 check "Enter on Shuffle fills the card area to its edges, in a colour not the window's" \
   eventually table_is_filled
 check "and leaves the back in slot 1" shows_back
 check "52 presses of Enter turn over each card of the deck once, each a picture of the sheet" \
   flip_whole_shoe
-press Return
+vantrel_press Return
 check "after the last card Enter shuffles again" eventually shows_back
 check "and the card area is filled again" table_is_filled
-press Return
+vantrel_press Return
 check "and the next Enter flips" eventually shows_face 1 52
 
 # The count hidden and shown, by the Options menu's access keys; hidden, it stays so. Alt
@@ -284,11 +240,11 @@ shown=$(count_figure)
 check "Alt+O, S (Show count) hides the count" vantrel_choose alt+o s
 check "and its figure goes" eventually differs "$shown" count_figure
 hidden=$(count_figure) card=$(slot_picture 1)
-press Return
+vantrel_press Return
 check "a flip while it is hidden" eventually shows_face 1 "$card"
 check "leaves it hidden" same "$hidden" count_figure
 bar=$(menu_bar)
-press alt
+vantrel_press alt
 check "Alt alone gives the menu bar the keyboard" eventually differs "$bar" menu_bar
 check "then O, S shows the count again" vantrel_choose o s
 check "and its figure is back" eventually differs "$hidden" count_figure
@@ -299,17 +255,13 @@ off=$(timer_label)
 check "Alt+O, T (Timer) switches the timer on" vantrel_choose alt+o t
 check "and its label changes" eventually differs "$off" timer_label
 armed=$(timer_label) card=$(slot_picture 1)
-press Return
+vantrel_press Return
 check "the next flip" eventually shows_face 1 "$card"
 check "starts it: its label changes within a second or so" eventually differs "$armed" timer_label
 check "and again" eventually differs "$(timer_label)" timer_label
 
 # The About box: Escape does not close it; OK, by the space bar and by a click, does.
-check "Alt+A opens the About menu" vantrel_open_menu alt+a
-press a
-check "and A opens the About box" eventually vantrel_about_shown
-about=$(xsession_window "About ")
-check "the About box is drawn" eventually differs "0,0,0" xsession_pixel "$about" 2 2
+vantrel_open_about
 check "the timer goes on while the box is open" eventually differs "$(timer_label)" timer_label
 check "the About box has the keyboard" eventually xsession_focused "$about"
 # A point of OK's face, inside its focus frame and beside its text: its colour changes when it
@@ -320,11 +272,7 @@ ok_face() {
     convert ppm:- -depth 8 -format '%[pixel:p{119,121}]' info:-
 }
 ok_up=$(ok_face)
-press Escape
-xdotool keydown space
-ok_pressed() { vantrel_about_shown && differs "$ok_up" ok_face; }
-check "Escape leaves the About box open: space after it presses its OK" eventually ok_pressed
-xdotool keyup space
+vantrel_escape_keeps_about differs "$ok_up" ok_face
 check "the space bar closes the About box" eventually vantrel_no_about
 check "and gives the keyboard back to the window" eventually xsession_focused "$win"
 check "Alt+A, A opens the About box again" vantrel_choose alt+a a
@@ -345,65 +293,65 @@ check "empties the cards-left figure" eventually differs "$left" cards_left
 check "Alt+F, 2 (flip 2)" vantrel_choose alt+f 2
 empty=$(cards_left)
 # Flip is disabled and had the keyboard: Tab gives it to Shuffle.
-press Tab
-press Return
+vantrel_press Tab
+vantrel_press Return
 check "Tab and Enter shuffle" eventually shows_back
 check "and show the cards left again" eventually differs "$empty" cards_left
-press Return
+vantrel_press Return
 check "Enter then turns over two cards: a face in slot 1" eventually shows_face 1 52
 check "and one in slot 2" eventually shows_face 2 none
 
 # A window manager's maximise is undone; the system menu offers none.
-watch_states
+vantrel_watch_states
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-check "a window manager's maximise is undone" eventually maximise_undone
+check "a window manager's maximise is undone" eventually vantrel_maximise_undone
 check "and the window is back at its designed size" eventually vantrel_layout "$win"
-stop_watching
-watch_states
-focus
+vantrel_stop_watching
+vantrel_watch_states
+vantrel_focus
 check "Alt+Space opens the system menu" vantrel_open_menu alt+space
-press x
+vantrel_press x
 no_menu() { ! vantrel_menu_shown; }
 check "its Maximize (X) only closes it" eventually no_menu
 check "Alt+Space opens it again" vantrel_open_menu alt+space
-press n
-check "and its Minimize (N) minimises the window" eventually iconic
-focus
-check "restored, it shows normally" eventually normal
+vantrel_press n
+check "and its Minimize (N) minimises the window" eventually vantrel_iconic
+vantrel_focus
+check "restored, it shows normally" eventually vantrel_normal
 check "at its designed size" eventually vantrel_layout "$win"
-check "and was never maximised meanwhile" never_maximised
-stop_watching
+check "and was never maximised meanwhile" vantrel_never_maximised
+vantrel_stop_watching
 
-press alt+F4
-check "Alt+F4 ends the program with code 0" ended_with 0
+vantrel_press alt+F4
+check "Alt+F4 ends the program with code 0" vantrel_ended_with 0
 
 # --- A shortcut's "Minimized": only restored does it show, normally, at its designed size.
 run_trainer /min
-check "start /min starts it minimised" eventually iconic
-focus
-check "restored, it shows normally" eventually normal
+check "start /min starts it minimised" eventually vantrel_iconic
+vantrel_focus
+check "restored, it shows normally" eventually vantrel_normal
 check "at its designed size" eventually vantrel_layout "$win"
 check "its frame has a close box" find_close_box
 read -r x y <<<"$close_box"
 xdotool mousemove "${x:-0}" "${y:-0}" click 1
-check "its close box ends the program with code 0" ended_with 0
+check "its close box ends the program with code 0" vantrel_ended_with 0
 
 # --- A shortcut's "Maximized": the controls in their places; restored, it keeps its size.
 run_trainer /max
-check "start /max starts it maximised" eventually maximised
-focus
+check "start /max starts it maximised" eventually vantrel_maximised
+vantrel_focus
 check "with the designed client area as at a normal start" \
   eventually same "$designed_look" vantrel_part "$win" 0 0 0 "$VANTREL_CLIENT_WIDTH" \
   $((top + VANTREL_CLIENT_HEIGHT))
 wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
 check "restored by the window manager, it is its designed size" eventually vantrel_layout "$win"
-watch_states
+vantrel_watch_states
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-check "and a maximise after that is undone" eventually maximise_undone
-stop_watching
-focus
+check "and a maximise after that is undone" eventually vantrel_maximise_undone
+vantrel_stop_watching
+vantrel_focus
 check "Alt+G, E (Exit)" vantrel_choose alt+g e
-check "ends the program with code 0" ended_with 0
+check "ends the program with code 0" vantrel_ended_with 0
 pid=
 
 # --- A start that fails: a platform that Qt for Windows lacks is asked for (wine hands WINEQT_*
@@ -420,7 +368,7 @@ box_titled() { # TITLE: the window of exactly this title (xdotool's search ignor
 box_shown() { box_titled "$1" >/dev/null; }
 ok_in() { # TITLE: presses the box's OK from the keyboard
   local box
-  box=$(box_titled "$1") && xsession_activate "$box" && press Return
+  box=$(box_titled "$1") && xsession_activate "$box" && vantrel_press Return
 }
 exe_name=$(basename "$program" .exe)
 WINEQT_QPA_PLATFORM=nonesuch wine "$program" >>"$dir/program.log" 2>&1 &
@@ -429,7 +377,7 @@ check "a platform that cannot start: Qt says so in its box" eventually box_shown
 check "whose OK" ok_in "$exe_name"
 check "brings the error box" eventually box_shown "$VANTREL_APP_NAME"
 check "whose OK" ok_in "$VANTREL_APP_NAME"
-check "ends the program with code 1" ended_with 1
+check "ends the program with code 1" vantrel_ended_with 1
 pid=
 
 checks_done

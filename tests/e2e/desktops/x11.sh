@@ -112,7 +112,7 @@ maximised_size() {
   IFS=, read -r l r t b <<<"${frame:-0,0,0,0}"
   echo "$((${area%,*} - l - r))x$((${area#*,} - t - b))"
 }
-maximised() {
+maximised_to_work_area() {
   [[ $(states) == *_NET_WM_STATE_MAXIMIZED_VERT* && $(states) == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] &&
     [ "$(size)" = "$(maximised_size)" ]
 }
@@ -140,10 +140,10 @@ controls() {
 }
 
 program_log=$dir/program.log
-start() { # starts the program with the given arguments; sets pid and win
+open_window() { # starts the program with the given arguments; sets pid and win
   vantrel_start "$@" || exit 1
 }
-stop() { # closes the window as its close box would; the program must end with 0
+close_window() { # closes the window as its close box would; the program must end with 0
   wmctrl -i -c "$win"
   xsession_wait_exit "$pid"
   check "$manager: the program ends with 0 when closed ($XSESSION_EXIT)" [ "$XSESSION_EXIT" = 0 ]
@@ -151,7 +151,7 @@ stop() { # closes the window as its close box would; the program must end with 0
 }
 
 # A normal start: the designed size, the controls' places, and no maximise offered.
-start
+open_window
 check "$manager: the window opens at its designed size below its menu bar, its controls in place" \
   eventually vantrel_layout "$win"
 menu_bar=$(vantrel_client_top "$win") || menu_bar=0
@@ -342,14 +342,14 @@ if $desktop_about_box; then
   xdotool key Return
   check "$manager: Enter closes it" eventually vantrel_no_about
 fi
-stop
+close_window
 
 # Maximised starts: maximised, staying so, with the controls at their places.
 opened=0
 for i in $(seq "$starts"); do
   step="$manager: maximised start $i"
-  start -maximized
-  if eventually maximised && steadily maximised &&
+  open_window -maximized
+  if eventually maximised_to_work_area && steadily maximised_to_work_area &&
     [ "$(eventually controls)" = "$designed" ]; then
     opened=$((opened + 1))
   else
@@ -372,16 +372,16 @@ for i in $(seq "$starts"); do
     expect "$manager: once restored, a maximise request ends at $designed_size" \
       eventually normal_at "$designed_size"
   fi
-  stop
+  close_window
 done
 check "$manager: -maximized opened maximised in $opened of $starts starts" [ "$opened" = "$starts" ]
 
 # A minimised start: iconic until restored, then the designed window.
-start -iconic
-expect "$manager: -iconic starts minimised" eventually bash -c "xprop -id $win WM_STATE | grep -q Iconic"
-expect "$manager: and stays so" steadily bash -c "xprop -id $win WM_STATE | grep -q Iconic"
+open_window -iconic
+expect "$manager: -iconic starts minimised" eventually vantrel_iconic
+expect "$manager: and stays so" steadily vantrel_iconic
 wmctrl -i -a "$win"
 expect "$manager: restored, it is the designed window" eventually normal_at "$designed_size"
-stop
+close_window
 
 checks_done
