@@ -235,29 +235,39 @@ vantrel_back_edge() {
 }
 
 # The trainer's window as it was designed, measured in its pixels: its designed size below the
-# menu bar (vantrel_designed), and in its client area the top panel from row 0 to row 28, the
-# card back in slot 1 from (20, 50) to (92, 146), the bottom panel from row 166, and the
-# buttons, 97 x 30, at (115, 172) and (220, 172). Each edge is where two neighbouring pixels, one
-# on each side of it, differ in colour. Fails, saying what is elsewhere, when any is not in its
-# place.
-VANTREL_EDGES=(
-  "the top panel's top edge" 330 -1 330 0
-  "the top panel's bottom edge" 330 28 330 29
-  "the card back's left edge" 19 100 20 100
-  "the card back's right edge" 92 100 93 100
-  "the card back's bottom edge" 56 146 56 147
-  "the bottom panel's top edge" 20 165 20 166
-  "Shuffle's left edge" 114 187 115 187
-  "Shuffle's right edge" 211 187 212 187
-  "Shuffle's top edge" 130 171 130 172
-  "Shuffle's bottom edge" 130 201 130 202
-  "Flip's left edge" 219 187 220 187
-  "Flip's right edge" 316 187 317 187
-  "Flip's top edge" 235 171 235 172
-  "Flip's bottom edge" 235 201 235 202
-)
+# menu bar (vantrel_designed), and in its client area the panels and buttons where the window's
+# form puts them (design.sh) and the card back in slot 1, from (20, 50) to (92, 146). Each edge
+# is where two neighbouring pixels, one on each side of it, differ in colour. Fails, saying what
+# is elsewhere, when any is not in its place.
+# shellcheck disable=SC2154 # VANTREL_FORM_*: design.sh, written from the form
+vantrel_designed_edges() {
+  VANTREL_EDGES=(
+    "the top panel's top edge" 330 $((VANTREL_FORM_Panel2[1] - 1)) 330 "${VANTREL_FORM_Panel2[1]}"
+    "the top panel's bottom edge" 330 $((VANTREL_FORM_Panel2[1] + VANTREL_FORM_Panel2[3] - 1))
+    330 $((VANTREL_FORM_Panel2[1] + VANTREL_FORM_Panel2[3]))
+    "the card back's left edge" 19 100 20 100
+    "the card back's right edge" 92 100 93 100
+    "the card back's bottom edge" 56 146 56 147
+    "the bottom panel's top edge" 20 $((VANTREL_FORM_Panel1[1] - 1)) 20 "${VANTREL_FORM_Panel1[1]}"
+  )
+  vantrel_button_edges btnShuffle Shuffle
+  vantrel_button_edges btnFlip Flip
+}
+# A button's four edges, each crossed 15 pixels in from its corner.
+vantrel_button_edges() { # NAME CAPTION
+  local -n place=VANTREL_FORM_$1
+  local x=${place[0]} y=${place[1]} right=$((place[0] + place[2])) bottom=$((place[1] + place[3]))
+  local across=$((x + 15)) down=$((y + 15))
+  VANTREL_EDGES+=(
+    "$2's left edge" $((x - 1)) "$down" "$x" "$down"
+    "$2's right edge" $((right - 1)) "$down" "$right" "$down"
+    "$2's top edge" "$across" $((y - 1)) "$across" "$y"
+    "$2's bottom edge" "$across" $((bottom - 1)) "$across" "$bottom"
+  )
+}
 vantrel_layout() { # WIN
   local top format='%w %h' i pixels wrong=() width height
+  vantrel_designed_edges
   top=$(vantrel_back_edge "$1") || { seen "no card back's edge in column 40 of the window"; return 1; }
   for ((i = 0; i < ${#VANTREL_EDGES[@]}; i += 5)); do
     format+=" %[pixel:p{${VANTREL_EDGES[i + 1]},$((VANTREL_EDGES[i + 2] + top))}]"

@@ -136,9 +136,15 @@ table_is_filled() {
 }
 label_part() { vantrel_part "$win" "$top" "$@"; }
 menu_bar() { vantrel_part "$win" 0 0 0 "$VANTREL_CLIENT_WIDTH" "$top"; }
-cards_left() { label_part 72 4 90 20; }
-count_figure() { label_part 208 4 40 20; }
-timer_label() { label_part 376 4 74 20; }
+# A label's figure, from just above and left of where the window's form puts the label.
+# shellcheck disable=SC2154 # VANTREL_FORM_*: design.sh, written from the form
+figure_part() { # LABEL WIDTH
+  local -n place=VANTREL_FORM_$1
+  label_part "${place[0]}" $((place[1] - 4)) "$2" 20
+}
+cards_left() { figure_part Label2 90; }
+count_figure() { figure_part Label4 40; }
+timer_label() { figure_part Label5 74; }
 
 # Each Enter turns over the next card, a face of the sheet other than the one before; a shoe
 # of one deck shows each of its cards once.
