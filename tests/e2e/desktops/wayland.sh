@@ -7,7 +7,8 @@
 # new size, is kept as a resize), and after a key combination the compositor took, Enter
 # shuffles and flips at once. The window names itself the trainer; on weston, the window asks
 # to leave each state the compositor's keys put it in, Enter shuffles and flips, and Game, Exit
-# ends the program with code 0.
+# ends the program with code 0. How long a larger frame was on screen meanwhile is printed
+# ("frames:" lines) for bench/largeframes.sh, which holds it to its bound.
 # What sets one compositor apart (how it starts, its frame and keys, the requests it offers, how
 # a user resizes a window there, whether it minimises) is in its profile, wayland/NAME.sh, which
 # this script sources in that compositor's session; the desktop settings below are what a
@@ -276,7 +277,7 @@ request() { # NAME SIZE COMMAND...
     return
   fi
   expect "$compositor: $name at $size is undone back to $size" eventually at "$size"
-  echo "  $compositor: $name: the large frame was on screen $(shown_ms "$mark" "$size") ms"
+  echo "  frames: $compositor: $name at $size: larger for $(shown_ms "$mark" "$size") ms"
   request_mark=$mark
 }
 refused() { # REQUEST: the window asked to leave the state the last request put it in
@@ -293,7 +294,7 @@ title_double_click() { # SIZE
     eventually since "$mark" "$(wayland_object xdg_toplevel)\.move("
   if grew_since "$mark" "$1"; then
     expect "$compositor: a title-bar double-click at $1 is undone back to $1" eventually at "$1"
-    echo "  $compositor: the double-click's large frame was on screen $(shown_ms "$mark" "$1") ms"
+    echo "  frames: $compositor: a title-bar double-click at $1: larger for $(shown_ms "$mark" "$1") ms"
   else
     expect "$compositor: and leaves it at $1" eventually at "$1"
   fi

@@ -5,11 +5,13 @@
 # minimised, and a maximise request that is undone leaves the size it had before. The requests
 # are also made as a person makes them: the window manager's own keys (bound in its own
 # configuration where it has none by default), a double-click on the title bar, the maximise
-# button where it draws one and its window menu; each must end at the size before, and the
-# window must not stay larger for more than VANTREL_DESKTOP_LARGE_MS (100) milliseconds. The
-# window opens with its controls at their designed places and names its desktop entry; where a
-# window manager takes every state asked for, every request is seen to reach the window, and
-# where its profile says so, the About box is fixed in size.
+# button where it draws one and its window menu; each must end at the size before, in the
+# normal state (the window is never left maximised or fullscreen). How long the window showed
+# larger meanwhile is printed ("frames:" lines) for bench/largeframes.sh, which holds it to its
+# bound: on a busy machine it may take longer without a fault. The window opens with its
+# controls at their designed places and names its desktop entry; where a window manager takes
+# every state asked for, every request is seen to reach the window, and where its profile says
+# so, the About box is fixed in size.
 # What sets one window manager apart (how it starts, its keys, its title bar and window menu,
 # what it refuses) is in its profile, x11/NAME.sh, which this script sources in that window
 # manager's session; the desktop_ settings below are what a profile may set.
@@ -40,7 +42,6 @@ manager=$2
 [ -r "$here/x11/$manager.sh" ] || { echo "FAIL - $manager: no profile $here/x11/$manager.sh"; exit 1; }
 starts=${VANTREL_DESKTOP_STARTS:-20}
 framewatch=$VANTREL_FRAMEWATCH
-large_ms=${VANTREL_DESKTOP_LARGE_MS:-100}
 
 # What must not happen: the command must keep succeeding while the window manager could still
 # change its mind; mutter took up to a third of a second to drop a state it had just set. Not a
@@ -248,22 +249,12 @@ menu() { # KEY KEYS...
 menu_opened() { [ "$(others)" != "$1" ]; }
 
 # A request as a person makes it, with the window focused; the window must end at the size it
-# had before in the normal state, and must not stay at another size for more than large_ms.
-# A window manager that honours the window's "no maximise" may refuse a maximise; a request no
-# window manager refuses (any where the hint is ignored, fullscreen on all) is made again until
-# it is seen, as a person does when the desktop has not taken the first one.
+# had before in the normal state. A window manager that honours the window's "no maximise" may
+# refuse a maximise; a request no window manager refuses (any where the hint is ignored,
+# fullscreen on all) is made again until it is seen, as a person does when the desktop has not
+# taken the first one.
 may_refuse() { # WHAT
   $desktop_refuses_maximise && [[ $1 != *ullscreen* ]]
-}
-# How long the window took to ask for the state to be dropped, in the watch's log: from the
-# first thing the watch saw of the change (the state, a size or a frame), or from the window
-# manager's last new frame for it before the request.
-own_part() {
-  awk '/ ms: / && start == "" { start = $1 }
-    / ms: new frame / { start = $1 } / ms: asked / { print $1 - start; exit }' "$dir/watch.log"
-}
-large_is_theirs() { # ASKED-MS
-  [[ $1 =~ ^-?[0-9]+$ ]] && [ "$1" -le "$large_ms" ]
 }
 asked() { # WHAT COMMAND...
   local what=$1 before watch tries=1 result
@@ -285,20 +276,9 @@ asked() { # WHAT COMMAND...
   unchanged)
     check "$manager: $what is refused" may_refuse "$what" ;;
   back*)
+    # How long it was larger, with the watch's log, for bench/largeframes.sh.
     read -r _ _ _ _ large _ <<<"$result"
-    echo "  $manager: $what: $(tr '\n' ';' <"$dir/watch.log")"
-    if [ "$large" -le "$large_ms" ]; then
-      check "$manager: $what is shown larger for $large ms, at most $large_ms" true
-    else
-      # Every window manager may take longer than that itself on a busy machine to lay the
-      # window out again once asked: KWin, mutter and metacity 150 ms (metacity also gives a
-      # window it makes fullscreen a new frame before the window's request comes through), and
-      # openbox 3.6.1, under two busy loops, drew the frame back 425 ms after the window's
-      # request. There only the window's part is checked.
-      asked=$(own_part)
-      check "$manager: $what is shown larger for $large ms; the window asked after ${asked:-no} ms of its own, at most $large_ms, and the window manager took the rest" \
-        large_is_theirs "$asked"
-    fi ;;
+    echo "  frames: $manager: $what: larger for $large ms | $(tr '\n' ';' <"$dir/watch.log")" ;;
   *)
     check "$manager: $what ends at the size before: $result; $(tr '\n' ';' <"$dir/watch.log")" false ;;
   esac
