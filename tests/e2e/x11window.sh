@@ -34,8 +34,9 @@ vantrel_iconic() { same Iconic xsession_wm_state "$win"; }
 vantrel_normal() { same Normal xsession_wm_state "$win"; }
 
 # The window's _NET_WM_STATE and WM_STATE, one line each at the start and at every change
-# after it, in the session's folder.
+# after it, in the folder of the session xsession_start made.
 vantrel_watch_states() {
+  : "${XSESSION_DIR:?the states are watched in a session of xsession_start}"
   vantrel_stop_watching
   : >"$XSESSION_DIR/states"
   timeout 300 stdbuf -oL xprop -spy -id "$win" _NET_WM_STATE WM_STATE >"$XSESSION_DIR/states" \
