@@ -290,11 +290,12 @@ Driver::Outcome Driver::act(Action action)
         if (!window.isActiveWindow())
             m_ui->activate();
         // Active again, the window gives its focused control the keyboard back, or the first
-        // control when none had it.
-        QTest::qWaitFor([&window, deactivated] {
+        // control when none had it. A wait that runs out is not a failure here: the comparison
+        // with the model after this action reports what differs.
+        static_cast<void>(QTest::qWaitFor([&window, deactivated] {
             return QApplication::focusWidget() == window.focusWidget() &&
                    (window.focusWidget() || !deactivated);
-        });
+        }));
         return {deactivated, std::nullopt};
     }
     case Kind::ResizeSmaller:
